@@ -1,0 +1,90 @@
+// Shared test scaffolding: a scratch folder to run in, recorded message boxes and program starts, and Form1.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "form1.h"
+#include "forms/services.h"
+
+namespace kalvr::testing {
+
+struct ShownMessage {
+  std::string text;
+  std::string title;
+};
+
+class RecordedMessageBoxes : public forms::MessageBoxes {
+ public:
+  void MsgBox(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
+  std::vector<ShownMessage> shown;
+};
+
+// Records each start; fails with failWith when it is set.
+class RecordedProgramStart : public forms::ProgramStart {
+ public:
+  void Start(const forms::ProgramCommand& command) override {
+    if (failWith != 0) throw std::system_error(failWith, std::generic_category(), command.program);
+    started.push_back(command);
+  }
+  std::vector<forms::ProgramCommand> started;
+  int failWith = 0;
+};
+
+// A fresh folder that is the current folder while the test runs, since maps.lst is read from there.
+class ScratchFolder {
+ public:
+  ScratchFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalvr-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchFolder() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Form1 in a scratch folder with recorded services, as it is before Load.
+class LauncherTest : public ::testing::Test {
+ protected:
+  void WriteMapList(const std::string& bytes) { WriteFile(folder.Path() / "maps.lst", bytes); }
+
+  // Writes maps.lst and raises Load, as the program's start does.
+  void LoadWith(const std::string& bytes) {
+    WriteMapList(bytes);
+    form.Load();
+  }
+
+  forms::CheckBox& Box(const std::string& caption) {
+    for (forms::CheckBox* box : form.FlagBoxes()) {
+      if (box->Caption() == caption) return *box;
+    }
+    throw std::invalid_argument("no check box " + caption);
+  }
+
+  ScratchFolder folder;
+  RecordedMessageBoxes messages;
+  RecordedProgramStart programs;
+  Form1 form{messages, programs};
+};
+
+}  // namespace kalvr::testing
