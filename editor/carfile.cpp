@@ -1,0 +1,92 @@
+// Reading a car file into the image and writing the image back.
+#include "forms/application.h"
+#include "torvekmain.h"
+
+namespace torvekmain {
+
+using namespace forms;
+
+namespace {
+
+constexpr std::size_t NameOffset = 28;
+constexpr std::size_t NameLength = 15;
+
+FileService& Files() { return *Application->Platform().files; }
+
+// The bytes after the image, up to the end of the file.
+std::vector<std::uint8_t> ReadRest(FileHandle file) {
+  std::vector<std::uint8_t> rest;
+  std::uint8_t chunk[4096];
+  while (std::size_t got = Files().Read(file, chunk, sizeof chunk)) rest.insert(rest.end(), chunk, chunk + got);
+  return rest;
+}
+
+// Letters, the blank and the characters from "[" to "`" and "{" to "~"; a zero byte does not end the scan.
+std::string CarName() {
+  std::string name;
+  for (std::size_t i = NameOffset; i < NameOffset + NameLength; ++i) {
+    const std::uint8_t b = CarBuffer[i];
+    if ((b >= 0x41 && b <= 0x7E) || b == 0x20) name += static_cast<char>(b);
+  }
+  return name;
+}
+
+void ShowWeaponSlots() {
+  for (int slot = 1; slot <= 5; ++slot) {
+    WeaponChanged[static_cast<std::size_t>(slot)] = false;
+    const bool present = CarBuffer[static_cast<std::size_t>(168 + 25 * slot)] == 'W';
+    for (TComboBox* list : SlotLists(slot)) {
+      list->SetEnabled(present);
+      list->SetItemIndex(0);
+      list->SetColor(present ? TColor::clWindow : TColor::clBtnFace);
+    }
+  }
+}
+
+}  // namespace
+
+void LoadVehicleFile(const std::string& fileName) {
+  // Read into scratch space first: a failed open, read or close leaves the car on screen intact.
+  std::array<std::uint8_t, CarImageSize> image{};
+  std::vector<std::uint8_t> rest;
+  std::size_t count = 0;
+  const FileHandle file = Files().OpenRead(fileName);
+  try {
+    count = Files().Read(file, image.data(), image.size());
+    if (count == image.size()) rest = ReadRest(file);
+  } catch (...) {
+    try {
+      Files().Close(file);
+    } catch (...) {
+      // The read error is the one worth showing.
+    }
+    throw;
+  }
+  Files().Close(file);
+
+  CarBuffer = image;
+  CarBytesRead = static_cast<int>(count);
+  CarTail = std::move(rest);
+  MainForm->SaveMenu->SetEnabled(true);
+  MainForm->SaveAsMenu->SetEnabled(true);
+  PaintChanged = false;
+  MainForm->SetCaption(AppCaption + " - [" + CarName() + "]");
+  ShowWeaponSlots();
+}
+
+void SaveVehicleFile(const std::string& fileName) {
+  const FileHandle file = Files().CreateScratch(fileName);
+  try {
+    Files().Write(file, CarBuffer.data(), static_cast<std::size_t>(CarBytesRead));
+    if (!CarTail.empty()) Files().Write(file, CarTail.data(), CarTail.size());
+    Files().Flush(file);
+    Files().Replace(file, fileName);
+  } catch (...) {
+    Files().Discard(file);
+    throw;
+  }
+  PaintChanged = false;
+  WeaponChanged.fill(false);
+}
+
+}  // namespace torvekmain

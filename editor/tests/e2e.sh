@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# End-to-end test of the editor: the real torvek window under its own Xvfb, driven with xdotool.
+# Usage: bash e2e.sh /path/to/torvek
+set -euo pipefail
+
+TORVEK=$(realpath "$1")
+WORK=$(mktemp -d)
+SHOTS=${TMPDIR:-/tmp}/torvek-e2e-shots
+mkdir -p "$SHOTS"
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  [ -f "$WORK/app.log" ] && sed 's/^/torvek: /' "$WORK/app.log" >&2
+  echo "screenshot: $SHOTS/failure.png" >&2
+  exit 1
+}
+
+# ---- display
+
+start_display() {
+  local n
+  for n in $(seq 91 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  done
+  fail "no Xvfb display could be started"
+}
+
+# ---- the program
+
+# start_app FOLDER: runs torvek with FOLDER as its current folder; sets APP_PID and WID.
+start_app() {
+  (cd "$1" && exec "$TORVEK" </dev/null >"$WORK/app.log" 2>&1) &
+  APP_PID=$!
+  WID=$(timeout 15 xdotool search --sync --onlyvisible --name '^Torvek' | head -1) || fail "the main window did not appear"
+}
+
+# wait_exit: the program must end by itself within 10 s with exit code 0.
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fail "torvek did not end"
+  local code=0
+  wait "$APP_PID" || code=$?
+  APP_PID=""
+  [ "$code" -eq 0 ] || fail "torvek ended with exit code $code"
+}
+
+# Without a window manager the keyboard follows the pointer, so keys go where the pointer is.
+# (No --sync on mousemove: it waits for a motion that never comes when the pointer is already there.)
+keys_to() {
+  local window=$1
+  shift
+  xdotool mousemove --window "$window" 5 5
+  sleep 0.1
+  xdotool key --delay 60 "$@"
+}
+# menu_pick LETTER: opens "&File" with Alt+F and, once it is open, picks the entry of that access letter.
+menu_pick() {
+  keys_to "$WID" alt+f
+  sleep 0.3
+  xdotool key "$1"
+}
+click() {
+  xdotool mousemove --window "$WID" "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+# wait_window TITLE: the id of a visible window of exactly that title, within 10 s.
+wait_window() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || fail "no window titled \"$1\""
+}
+
+expect_title() {
+  local title=""
+  for _ in $(seq 50); do
+    title=$(xdotool getwindowname "$WID")
+    [ "$title" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "title is \"$title\", expected \"$1\""
+}
+
+no_error_box() {
+  local box
+  box=$(xdotool search --onlyvisible --name '^(Torvek|Error)$' 2>/dev/null | head -1) || true
+  [ -z "$box" ] || fail "an error box is open: $(xdotool getwindowname "$box")"
+}
+
+# ---- a car file
+
+# make_car FILE: 512 bytes of a running pattern, with a name, slots 1 and 2 present, slots 3 to 5 absent,
+# and valid codes in every decoded field so that a save with no edit would write them back unchanged.
+make_car() {
+  local file=$1 i
+  for i in $(seq 0 511); do printf "\\x$(printf %02x $(((i * 7 + 3) % 256)))"; done >"$file"
+  put() { printf "$2" | dd of="$file" bs=1 seek="$1" conv=notrunc status=none; }
+  put 28 'Test Car\0\0\0\0\0\0\0'
+  put 70 '\x01'; put 74 '\x02'; put 78 '\x03'        # engine, suspension, brakes
+  put 83 'auto_2b'; put 109 'btck_1c'                 # front and rear wheels
+  put 121 '\x10\x27'; put 125 '\xe8\x03'; put 129 '\x00\x00'; put 133 '\xfa\x00'  # armor 1000, 100, 0, 25
+  put 137 '\xe8\x03'; put 141 '\xe8\x03'; put 145 '\xe8\x03'; put 149 '\xe8\x03'  # chassis 100 each
+  put 165 '\x01'; put 177 '\x02'; put 189 '\x03'      # specials
+  put 193 'W'; put 218 'W'; put 243 '\x00'; put 268 'w'; put 293 '\x00'
+}
+
+# ---- a. start, title, About, Exit
+
+start_display
+start_app "$WORK"
+expect_title "Torvek .50b"
+shot started
+keys_to "$WID" alt+a
+ABOUT=$(wait_window "Information")
+shot about
+keys_to "$ABOUT" Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "Return did not close the About box"
+keys_to "$WID" Escape
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null || fail "Escape closed the window"
+menu_pick x
+wait_exit
+echo "ok: title, About box, Escape, Exit"
+
+# ---- b. open a car file, Max All armor, another weapon in slot 2, save
+
+CARS="$WORK/cars"
+mkdir -p "$CARS"
+make_car "$CARS/e2ecar.vcf"
+cp "$CARS/e2ecar.vcf" "$WORK/before.vcf"
+
+start_app "$CARS"
+menu_pick o
+OPEN=$(wait_window "Open")
+sleep 0.3
+xdotool mousemove --window "$OPEN" 5 5
+xdotool type --delay 60 "e2ecar.vcf"
+xdotool key Return
+expect_title "Torvek .50b - [Test Car]"
+no_error_box
+shot opened
+
+# Places in the window: the menu bar (25) and two tab rows (38) stand above the page, whose
+# client area starts at (2, 65). The row of the selected tab is the one next to the page.
+click 265 52    # "Armor", in the front row
+click 367 85    # "Max All" at (328, 8) on the page
+shot armor
+click 318 36    # "Wepns/Paint", in the back row
+click 210 189   # Wepn2 at (128, 112): the list opens with its current entry over the box
+xdotool key --delay 100 Down Return
+sleep 0.3
+shot weapons
+menu_pick s
+for _ in $(seq 50); do cmp -s "$CARS/e2ecar.vcf" "$WORK/before.vcf" || break; sleep 0.1; done
+no_error_box
+
+# Expected: the file as it was, but for the four armor words (6553 stored as 65530) and
+# slot 2's weapon file, now the second weapon's "tmheavy.gdf" padded with zero bytes.
+cp "$WORK/before.vcf" "$WORK/expected.vcf"
+for offset in 121 125 129 133; do
+  printf '\xfa\xff' | dd of="$WORK/expected.vcf" bs=1 seek="$offset" conv=notrunc status=none
+done
+printf 'tmheavy.gdf\0\0' | dd of="$WORK/expected.vcf" bs=1 seek=230 conv=notrunc status=none
+[ "$(stat -c %s "$CARS/e2ecar.vcf")" -eq 512 ] || fail "the saved file is not 512 bytes long"
+if ! cmp -l "$WORK/expected.vcf" "$CARS/e2ecar.vcf" >"$WORK/diff.txt"; then
+  echo "offset (1-based), expected, saved (octal):" >&2
+  head -40 "$WORK/diff.txt" >&2
+  fail "the saved bytes differ from the expected ones"
+fi
+menu_pick x
+wait_exit
+echo "ok: open, Max All, weapon pick, save"

@@ -1,0 +1,132 @@
+// Test support: scripted dialogs, recorded message boxes, fault-injecting files, car file fixtures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/application.h"
+#include "torvekmain.h"
+#include "view/posix_files.h"
+
+namespace testing_support {
+
+// Answers file dialogs from a queue (a name, or nothing for cancel) and records each request.
+class ScriptedDialogs : public forms::DialogService {
+ public:
+  struct Request {
+    forms::TDialogKind kind;
+    std::string fileName;  // as the dialog stood when shown
+    std::string filter;
+    std::set<forms::TOpenOption> options;
+  };
+  void Answer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+  std::optional<std::string> Execute(forms::TDialogKind kind, const forms::TOpenDialog& dialog) override;
+  std::vector<Request> requests;
+
+ private:
+  std::deque<std::optional<std::string>> answers_;
+};
+
+class RecordingMessages : public forms::MessageBoxService {
+ public:
+  struct Shown {
+    std::string caption, text;
+    forms::TMsgIcon icon;
+  };
+  void Show(const std::string& caption, const std::string& text, forms::TMsgIcon icon) override {
+    shown.push_back({caption, text, icon});
+  }
+  std::vector<Shown> shown;
+};
+
+enum class FileStep { None, OpenRead, Read, Close, CreateScratch, Write, Flush, Replace };
+
+// The real file service, except that one chosen step fails with a chosen I/O error code.
+class FaultyFiles : public forms::FileService {
+ public:
+  void FailAt(FileStep step, int ioCode) {
+    failStep_ = step;
+    ioCode_ = ioCode;
+  }
+  bool FileExists(const std::string& name) override { return real_.FileExists(name); }
+  forms::FileHandle OpenRead(const std::string& name) override;
+  std::size_t Read(forms::FileHandle file, std::uint8_t* buffer, std::size_t count) override;
+  void Close(forms::FileHandle file) override;
+  forms::FileHandle CreateScratch(const std::string& target) override;
+  void Write(forms::FileHandle file, const std::uint8_t* data, std::size_t count) override;
+  void Flush(forms::FileHandle file) override;
+  void Replace(forms::FileHandle file, const std::string& target) override;
+  void Discard(forms::FileHandle file) noexcept override { real_.Discard(file); }
+
+ private:
+  void FailIf(FileStep step) const;
+  view::PosixFileService real_;
+  FileStep failStep_ = FileStep::None;
+  int ioCode_ = 0;
+};
+
+// A car file laid out at the editor's offsets; every other byte is a recognisable filler.
+class CarFileBuilder {
+ public:
+  explicit CarFileBuilder(std::size_t size = 512);
+  CarFileBuilder& Byte(std::size_t offset, std::uint8_t value);
+  CarFileBuilder& Text(std::size_t offset, const std::string& text);
+  CarFileBuilder& Name(const std::string& name) { return Text(28, name); }
+  CarFileBuilder& Codes(std::uint8_t engine, std::uint8_t shocks, std::uint8_t brakes);
+  CarFileBuilder& Specials(std::uint8_t s1, std::uint8_t s2, std::uint8_t s3);
+  CarFileBuilder& Wheels(const std::string& front, const std::string& rear);
+  CarFileBuilder& Word(std::size_t offset, unsigned value);
+  CarFileBuilder& Weapon(int slot, char marker, const std::string& file);
+  CarFileBuilder& PaintFile(const std::string& file);
+  // A car every decode step accepts: name "Test Car", codes 0, "auto_0a" wheels, all five slots present.
+  static CarFileBuilder Valid(std::size_t size = 512);
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  void WriteTo(const std::filesystem::path& path) const;
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// A fresh application with the main form per test, over a temporary folder.
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  torvekmain::TMainForm& Form() { return *torvekmain::MainForm; }
+  std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+
+  // The user's actions, each dispatched as the message loop would.
+  void Click(forms::TMenuItem* item);
+  void Click(forms::TButton* button);
+  void Click(forms::TRadioButton* radio);
+  void Pick(forms::TComboBox* list, int index);
+  void OpenFile(const std::filesystem::path& path);
+  void OpenCar(const CarFileBuilder& car, const std::string& name = "car.vcf");
+  void Save();
+  void SaveAs(std::optional<std::string> answer);
+
+  // The last message box shown, or an empty one.
+  RecordingMessages::Shown LastMessage() const;
+
+  ScriptedDialogs dialogs;
+  RecordingMessages messages;
+  FaultyFiles files;
+  std::unique_ptr<forms::TApplication> app;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,60 @@
+// Weapon slots and the paint name: change marks, and the file names written into the image.
+#include <algorithm>
+
+#include "torvekmain.h"
+
+namespace torvekmain {
+
+using namespace forms;
+
+namespace {
+
+constexpr std::size_t WeaponFieldWidth = 13;
+constexpr std::size_t PaintOffset = 57;
+constexpr std::size_t PaintFieldWidth = 12;
+
+}  // namespace
+
+std::vector<TComboBox*> SlotLists(int slot) {
+  std::vector<TComboBox*> lists;
+  const char digit = static_cast<char>('0' + slot);
+  for (int i = 0; i < MainForm->ComponentCount(); ++i) {
+    auto* list = dynamic_cast<TComboBox*>(MainForm->Components(i));
+    if (list && list->Name().size() > 4 && list->Name()[0] == 'W' && list->Name()[4] == digit) lists.push_back(list);
+  }
+  return lists;
+}
+
+void TMainForm::PaintChange(TComponent*) { PaintChanged = true; }
+
+void TMainForm::Wepn1Change(TComponent* sender) {
+  const std::string& name = As<TComboBox>(sender)->Name();
+  const int slot = name.size() > 4 ? name[4] - '0' : 0;
+  if (slot >= 1 && slot <= 5) WeaponChanged[static_cast<std::size_t>(slot)] = true;
+}
+
+void WriteWeaponSlot(int slot, int offset) {
+  for (TComboBox* list : SlotLists(slot)) {
+    const std::string text = list->Text();
+    const std::size_t star = text.find('*');
+    const std::string fileName = (star == std::string::npos ? text : text.substr(star + 1)) + ".gdf";
+    std::array<std::uint8_t, WeaponFieldWidth> field{};
+    // A name too long for the field is cut rather than spilling into the next slot.
+    std::copy_n(fileName.begin(), std::min(fileName.size(), field.size()), field.begin());
+    std::copy(field.begin(), field.end(), CarBuffer.begin() + offset);
+  }
+}
+
+void TMainForm::WritePaintName() {
+  const std::string text = Paint->Text();
+  const std::size_t star = text.find('*');
+  if (star == std::string::npos || star + 1 == text.size()) return;
+  const std::string tail = text.substr(star + 1, PaintFieldWidth);
+  for (std::size_t i = 0; i < PaintFieldWidth; ++i) {
+    const char c = i < tail.size() ? tail[i] : '*';
+    CarBuffer[PaintOffset + i] = c == '*' ? 0 : static_cast<std::uint8_t>(c);
+  }
+  CarBuffer[PaintOffset + PaintFieldWidth] = 0;
+}
+
+}  // namespace torvekmain
