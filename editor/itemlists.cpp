@@ -169,7 +169,12 @@ std::string Padded(const PaddedEntry& e) { return e.name + std::string(static_ca
 // Each item begins with its index as two digits (all lists here have ten items or fewer).
 std::vector<std::string> CodedList(const std::vector<std::string>& names, const std::string& separator = " - ") {
   std::vector<std::string> items;
-  for (std::size_t i = 0; i < names.size(); ++i) items.push_back("0" + std::to_string(i) + separator + names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string item{'0', static_cast<char>('0' + i)};
+    item += separator;
+    item += names[i];
+    items.push_back(item);
+  }
   return items;
 }
 

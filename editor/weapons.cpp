@@ -19,8 +19,11 @@ std::vector<TComboBox*> SlotLists(int slot) {
   std::vector<TComboBox*> lists;
   const char digit = static_cast<char>('0' + slot);
   for (int i = 0; i < MainForm->ComponentCount(); ++i) {
-    auto* list = dynamic_cast<TComboBox*>(MainForm->Components(i));
-    if (list && list->Name().size() > 4 && list->Name()[0] == 'W' && list->Name()[4] == digit) lists.push_back(list);
+    TComponent* component = MainForm->Components(i);
+    const std::string& name = component->Name();
+    // The name test first: it is cheap, and the kind test is not.
+    if (name.size() > 4 && name[0] == 'W' && name[4] == digit)
+      if (auto* list = dynamic_cast<TComboBox*>(component)) lists.push_back(list);
   }
   return lists;
 }

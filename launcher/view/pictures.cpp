@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 namespace kalvr {
 namespace {
@@ -20,7 +19,8 @@ double Grain(int x, int y) {
   return ((h ^ (h >> 16)) & 0xff) / 255.0;
 }
 
-Fl_RGB_Image* Paint(int width, int height, const std::function<Rgb(int, int)>& pixel) {
+template <class Pixel>
+Fl_RGB_Image* Paint(int width, int height, Pixel pixel) {
   auto* data = new uchar[width * height * 3];
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -36,18 +36,19 @@ Fl_RGB_Image* Paint(int width, int height, const std::function<Rgb(int, int)>& p
   return image;
 }
 
+// One rust plate with its seams and rivets; the background repeats it.
 Rgb Background(int x, int y) {
-  double shade = 0.55 + 0.45 * (1.0 - y / 384.0);
+  double shade = 0.55 + 0.45 * (1.0 - y / 96.0);
   double grain = 0.75 + 0.5 * Grain(x, y);
   Rgb c{58 * shade * grain, 30 * shade * grain, 22 * shade * grain};
-  // Plate seams with rivets, every 128 by 96 pixels.
-  int px = x % 128, py = y % 96;
-  if (px == 0 || py == 0) c = {c.r * 0.35, c.g * 0.35, c.b * 0.35};
-  if (px == 1 || py == 1) c = {c.r * 1.6, c.g * 1.6, c.b * 1.6};
+  if (x == 0 || y == 0) c = {c.r * 0.35, c.g * 0.35, c.b * 0.35};
+  if (x == 1 || y == 1) c = {c.r * 1.6, c.g * 1.6, c.b * 1.6};
   for (int rx : {6, 121}) {
     for (int ry : {6, 89}) {
-      double d = std::hypot(px - rx, py - ry);
-      if (d < 2.5) c = {120 - 20 * d, 100 - 20 * d, 90 - 20 * d};
+      int dx = x - rx, dy = y - ry;
+      if (dx * dx + dy * dy >= 7) continue;  // outside a rivet of radius 2.5
+      double d = std::sqrt(dx * dx + dy * dy);
+      c = {120 - 20 * d, 100 - 20 * d, 90 - 20 * d};
     }
   }
   return c;
@@ -74,7 +75,7 @@ Rgb Icon(int x, int y) {
 }  // namespace
 
 const Fl_RGB_Image* BackgroundPicture() {
-  static const Fl_RGB_Image* picture = Paint(512, 384, Background);
+  static const Fl_RGB_Image* picture = Paint(128, 96, Background);
   return picture;
 }
 

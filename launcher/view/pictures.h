@@ -6,7 +6,9 @@
 namespace kalvr {
 
 // Each is made once and lives as long as the program.
-const Fl_RGB_Image* BackgroundPicture();  // 512 x 384
+// A 128 x 96 plate, repeated over the 512 x 384 background: a whole picture would cost
+// over half a megabyte of memory and most of the start-up time.
+const Fl_RGB_Image* BackgroundPicture();
 const Fl_RGB_Image* StartPicture();       // 105 x 33
 const Fl_RGB_Image* WindowIcon();         // 32 x 32
 

@@ -25,7 +25,10 @@ int PictureWidget::handle(int event) {
 
 void PictureWidget::draw() {
   fl_push_clip(x(), y(), w(), h());
-  const_cast<Fl_RGB_Image*>(picture_)->draw(x(), y());
+  // A picture smaller than the widget is repeated over it.
+  auto* picture = const_cast<Fl_RGB_Image*>(picture_);
+  for (int ty = 0; ty < h(); ty += picture->h())
+    for (int tx = 0; tx < w(); tx += picture->w()) picture->draw(x() + tx, y() + ty);
   fl_pop_clip();
   draw_label();
 }
