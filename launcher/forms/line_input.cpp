@@ -1,11 +1,9 @@
-// Reading a text file whole and handing it out line by line.
+// Reading a text file line by line.
 #include "forms/line_input.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 namespace forms {
@@ -19,23 +17,33 @@ namespace {
 
 }  // namespace
 
-LineInput::LineInput(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) ThrowUnreadable(path, errno);
-  char buffer[4096];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text_.append(buffer, count);
-  if (std::ferror(file.get())) ThrowUnreadable(path, errno);
+LineInput::LineInput(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "rb"), &std::fclose) {
+  if (!file_) ThrowUnreadable(path, errno);
+}
+
+int LineInput::Next() {
+  const int c = std::getc(file_.get());
+  if (c == EOF && std::ferror(file_.get())) ThrowUnreadable(path_, errno);
+  return c;
+}
+
+bool LineInput::AtEnd() {
+  const int c = Next();
+  if (c == EOF) return true;
+  std::ungetc(c, file_.get());
+  return false;
 }
 
 std::string LineInput::ReadLine() {
-  std::size_t end = text_.find_first_of("\r\n", position_);
-  if (end == std::string::npos) end = text_.size();
-  std::string line = text_.substr(position_, end - position_);
-  position_ = end;
-  if (position_ < text_.size()) {
-    char ending = text_[position_++];
-    if (ending == '\r' && position_ < text_.size() && text_[position_] == '\n') ++position_;
+  std::string line;
+  for (int c = Next(); c != EOF; c = Next()) {
+    if (c == '\n') break;
+    if (c == '\r') {
+      const int after = Next();
+      if (after != '\n' && after != EOF) std::ungetc(after, file_.get());
+      break;
+    }
+    line.push_back(static_cast<char>(c));
   }
   return line;
 }

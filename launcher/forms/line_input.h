@@ -1,26 +1,30 @@
 // Sequential line input from a text file, with an end-of-file test before each line.
 #pragma once
 
-#include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace forms {
 
+// Lines are read as they are asked for, so a huge file costs no more than the lines used.
+// Each failure throws std::runtime_error naming the file, the folder it was looked for in
+// and the system's reason.
 class LineInput {
  public:
-  // Reads the whole file at once, so a failure shows before any line is used.
-  // Throws std::runtime_error naming the file, the folder it was looked for in
-  // and the system's reason.
   explicit LineInput(const std::string& path);
 
-  bool AtEnd() const { return position_ >= text_.size(); }
+  bool AtEnd();
 
   // A line ends at CR, CR LF or LF; the line end is not part of the line.
   std::string ReadLine();
 
  private:
-  std::string text_;
-  std::size_t position_ = 0;
+  // The next byte, or EOF at the end of the file.
+  int Next();
+
+  std::string path_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 
 }  // namespace forms
