@@ -23,6 +23,19 @@ std::optional<std::string> ScriptedDialogs::Execute(forms::TDialogKind kind, con
   return answer;
 }
 
+const char* StepName(FileStep step) {
+  switch (step) {
+    case FileStep::OpenRead: return "OpenRead";
+    case FileStep::Read: return "Read";
+    case FileStep::Close: return "Close";
+    case FileStep::CreateScratch: return "CreateScratch";
+    case FileStep::Write: return "Write";
+    case FileStep::Flush: return "Flush";
+    case FileStep::Replace: return "Replace";
+    default: return "None";
+  }
+}
+
 void FaultyFiles::FailIf(FileStep step) const {
   if (step == failStep_) throw EInOutError(ioCode_);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class RecordingMessages : public forms::MessageBoxService {
 };
 
 enum class FileStep { None, OpenRead, Read, Close, CreateScratch, Write, Flush, Replace };
+const char* StepName(FileStep step);
+inline void PrintTo(FileStep step, std::ostream* out) { *out << StepName(step); }
 
 // The real file service, except that one chosen step fails with a chosen I/O error code.
 class FaultyFiles : public forms::FileService {
@@ -55,6 +58,8 @@ class FaultyFiles : public forms::FileService {
     failStep_ = step;
     ioCode_ = ioCode;
   }
+  // Fails as the real service would on that errno, so its mapping to a code is part of the fault.
+  void FailWithErrno(FileStep step, int error) { FailAt(step, view::PosixFileService::IoCodeOf(error)); }
   bool FileExists(const std::string& name) override { return real_.FileExists(name); }
   forms::FileHandle OpenRead(const std::string& name) override;
   std::size_t Read(forms::FileHandle file, std::uint8_t* buffer, std::size_t count) override;

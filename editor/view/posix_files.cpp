@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -112,7 +113,8 @@ FileHandle PosixFileService::CreateScratch(const std::string& target) {
   } else if (errno != ENOENT) {
     RaiseErrno();
   }
-  std::string pattern = FolderOf(target) + "/." + BaseOf(target) + ".XXXXXX";
+  // The dot and suffix would push a long but legal name past NAME_MAX; the scratch name may be cut.
+  std::string pattern = FolderOf(target) + "/." + BaseOf(target).substr(0, NAME_MAX - 8) + ".XXXXXX";
   std::vector<char> path(pattern.begin(), pattern.end());
   path.push_back('\0');
   const int fd = mkostemp(path.data(), O_CLOEXEC);
