@@ -63,7 +63,17 @@ TEST_F(PosixFilesTest, OnlyRegularFilesExistAndOpen) {
   EXPECT_FALSE(files.FileExists(Path("dir.vcf")));
   EXPECT_FALSE(files.FileExists(Path("none.vcf")));
   EXPECT_FALSE(files.FileExists(""));
-  EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("dir.vcf")); }), 5);
+  EXPECT_EQ(CodeOf([&] {
+              const auto folder = files.OpenRead(Path("dir.vcf"));
+              std::uint8_t byte = 0;
+              try {
+                files.Read(folder, &byte, 1);
+              } catch (...) {
+                files.Close(folder);
+                throw;
+              }
+            }),
+            5);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("none.vcf")); }), 2);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("car.vcf/x")); }), 3);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(""); }), 3);

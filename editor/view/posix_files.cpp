@@ -75,14 +75,9 @@ bool PosixFileService::FileExists(const std::string& name) {
 
 FileHandle PosixFileService::OpenRead(const std::string& name) {
   if (name.empty()) throw EInOutError(InvalidFilename);
+  // A folder opens too, but reading it fails with EISDIR, which gives the same message.
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) RaiseErrno();
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    close(fd);
-    throw EInOutError(IoCodeOf(error));
-  }
   return fd;
 }
 
