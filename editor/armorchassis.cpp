@@ -1,7 +1,7 @@
 // Armor and chassis values: scaled 16-bit words in the image, shown in eight spin boxes.
 #include <algorithm>
+#include <array>
 #include <utility>
-#include <vector>
 
 #include "torvekmain.h"
 
@@ -14,10 +14,10 @@ namespace {
 constexpr int ShownMax = 6553;
 
 // Each spin box with the offset of its field's low byte, in the order values move.
-std::vector<std::pair<TSpinEdit*, int>> ScaledFields() {
+std::array<std::pair<TSpinEdit*, int>, 8> ScaledFields() {
   const TMainForm& f = *MainForm;
-  return {{f.armorF, 121}, {f.armorR, 129}, {f.armorL, 125}, {f.armorB, 133},
-          {f.chasF, 137},  {f.chasR, 145},  {f.chasL, 141},  {f.chasB, 149}};
+  return {{{f.armorF, 121}, {f.armorR, 129}, {f.armorL, 125}, {f.armorB, 133},
+          {f.chasF, 137},  {f.chasR, 145},  {f.chasL, 141},  {f.chasB, 149}}};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Special equipment and drivetrain codes: one byte per list, the code at the start of each item.
+#include <array>
 #include <exception>
-#include <vector>
 
 #include "hexutils.h"
 #include "torvekmain.h"
@@ -17,16 +17,17 @@ struct CodeField {
   int* index;
   int bound;
 };
+using CodeFields = std::array<CodeField, 3>;
 
-std::vector<CodeField> Specials(const TMainForm& f) {
-  return {{f.Spec1, 165, &Special1Index, 10}, {f.Spec2, 177, &Special2Index, 10}, {f.Spec3, 189, &Special3Index, 10}};
+CodeFields Specials(const TMainForm& f) {
+  return {{{f.Spec1, 165, &Special1Index, 10}, {f.Spec2, 177, &Special2Index, 10}, {f.Spec3, 189, &Special3Index, 10}}};
 }
 
-std::vector<CodeField> Drivetrain(const TMainForm& f) {
-  return {{f.Engine, 70, &EngineIndex, 4}, {f.Shocks, 74, &ShocksIndex, 4}, {f.Brakes, 78, &BrakesIndex, 4}};
+CodeFields Drivetrain(const TMainForm& f) {
+  return {{{f.Engine, 70, &EngineIndex, 4}, {f.Shocks, 74, &ShocksIndex, 4}, {f.Brakes, 78, &BrakesIndex, 4}}};
 }
 
-void Encode(const std::vector<CodeField>& fields) {
+void Encode(const CodeFields& fields) {
   for (const auto& field : fields) {
     const std::string text = field.list->Text();
     if (text.empty()) continue;
@@ -36,7 +37,7 @@ void Encode(const std::vector<CodeField>& fields) {
 
 // Every byte of the group is decoded; one whose hex text holds a letter gets NoIndex, and the
 // conversion error of the first such byte is raised once all are done.
-void Decode(const std::vector<CodeField>& fields) {
+void Decode(const CodeFields& fields) {
   std::exception_ptr firstError;
   for (const auto& field : fields) {
     try {
@@ -49,7 +50,7 @@ void Decode(const std::vector<CodeField>& fields) {
   if (firstError) std::rethrow_exception(firstError);
 }
 
-void Apply(const std::vector<CodeField>& fields) {
+void Apply(const CodeFields& fields) {
   for (const auto& field : fields)
     if (*field.index >= 0 && *field.index < field.bound) field.list->SetItemIndex(*field.index);
 }
