@@ -31,15 +31,17 @@ std::string CarName() {
   return name;
 }
 
+// One walk over the owned components serves all five slots.
 void ShowWeaponSlots() {
-  for (int slot = 1; slot <= 5; ++slot) {
-    WeaponChanged[static_cast<std::size_t>(slot)] = false;
+  for (int slot = 1; slot <= 5; ++slot) WeaponChanged[static_cast<std::size_t>(slot)] = false;
+  for (int i = 0; i < MainForm->ComponentCount(); ++i) {
+    const int slot = WeaponSlotOf(MainForm->Components(i));
+    if (slot == 0) continue;
+    auto* list = As<TComboBox>(MainForm->Components(i));
     const bool present = CarBuffer[static_cast<std::size_t>(168 + 25 * slot)] == 'W';
-    for (TComboBox* list : SlotLists(slot)) {
-      list->SetEnabled(present);
-      list->SetItemIndex(0);
-      list->SetColor(present ? TColor::clWindow : TColor::clBtnFace);
-    }
+    list->SetEnabled(present);
+    list->SetItemIndex(0);
+    list->SetColor(present ? TColor::clWindow : TColor::clBtnFace);
   }
 }
 

@@ -137,7 +137,9 @@ void EncodeWheelStyles();
 void DecodeWheelStyles();
 
 void WriteWeaponSlot(int slot, int offset);
-// The drop-down lists of a weapon slot, found by name: "W" first and the slot's digit fifth.
+// A weapon slot's drop-down lists are found by name: "W" first and the slot's digit fifth.
+// WeaponSlotOf gives the slot (1 to 5) such a list serves, or 0 for any other component.
+int WeaponSlotOf(forms::TComponent* component);
 std::vector<forms::TComboBox*> SlotLists(int slot);
 
 }  // namespace torvekmain

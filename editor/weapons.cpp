@@ -15,16 +15,17 @@ constexpr std::size_t PaintFieldWidth = 12;
 
 }  // namespace
 
+int WeaponSlotOf(TComponent* component) {
+  const std::string& name = component->Name();
+  // The name test first: it is cheap, and the kind test is not.
+  if (name.size() < 5 || name[0] != 'W' || name[4] < '1' || name[4] > '5') return 0;
+  return Is<TComboBox>(component) ? name[4] - '0' : 0;
+}
+
 std::vector<TComboBox*> SlotLists(int slot) {
   std::vector<TComboBox*> lists;
-  const char digit = static_cast<char>('0' + slot);
-  for (int i = 0; i < MainForm->ComponentCount(); ++i) {
-    TComponent* component = MainForm->Components(i);
-    const std::string& name = component->Name();
-    // The name test first: it is cheap, and the kind test is not.
-    if (name.size() > 4 && name[0] == 'W' && name[4] == digit)
-      if (auto* list = dynamic_cast<TComboBox*>(component)) lists.push_back(list);
-  }
+  for (int i = 0; i < MainForm->ComponentCount(); ++i)
+    if (WeaponSlotOf(MainForm->Components(i)) == slot) lists.push_back(As<TComboBox>(MainForm->Components(i)));
   return lists;
 }
 
