@@ -2,9 +2,8 @@
 #include "open_save_check.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
+#include "file_bytes.h"
 #include "forms/application.h"
 #include "torvekmain.h"
 #include "view/posix_files.h"
@@ -58,16 +57,6 @@ std::string WheelCode(const std::uint8_t* c) {
   char letter = c[6] >= 'a' && c[6] <= 'd' ? static_cast<char>(c[6]) : 'a';
   if (index == 15 || index == 16) letter = 'a';
   return styles[static_cast<std::size_t>(index)] + std::string(1, letter);
-}
-
-Bytes ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class FixedDialogs : public forms::DialogService {
@@ -127,7 +116,7 @@ OpenSaveOutcome ActualOpenSave(const Bytes& input, const std::filesystem::path& 
   const auto in = folder / "in.vcf";
   const auto out = folder / "out.vcf";
   std::filesystem::remove(out);
-  WriteFile(in, input);
+  WriteBytes(in, input);
 
   FixedDialogs dialogs(in.string(), out.string());
   CollectedMessages messages;
@@ -142,9 +131,9 @@ OpenSaveOutcome ActualOpenSave(const Bytes& input, const std::filesystem::path& 
   }
 
   OpenSaveOutcome outcome;
-  if (std::filesystem::exists(out)) outcome.saved = ReadFile(out);
+  if (std::filesystem::exists(out)) outcome.saved = ReadBytes(out);
   outcome.messages = messages.texts;
-  outcome.inputUnchanged = ReadFile(in) == input;
+  outcome.inputUnchanged = ReadBytes(in) == input;
   return outcome;
 }
 

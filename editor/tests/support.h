@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "forms/application.h"
 #include "torvekmain.h"
 #include "view/posix_files.h"
@@ -99,8 +100,6 @@ class CarFileBuilder {
   std::vector<std::uint8_t> bytes_;
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 // A fresh application with the main form per test, over a temporary folder.
