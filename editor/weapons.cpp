@@ -32,9 +32,7 @@ std::vector<TComboBox*> SlotLists(int slot) {
 void TMainForm::PaintChange(TComponent*) { PaintChanged = true; }
 
 void TMainForm::Wepn1Change(TComponent* sender) {
-  const std::string& name = As<TComboBox>(sender)->Name();
-  const int slot = name.size() > 4 ? name[4] - '0' : 0;
-  if (slot >= 1 && slot <= 5) WeaponChanged[static_cast<std::size_t>(slot)] = true;
+  if (const int slot = WeaponSlotOf(sender)) WeaponChanged[static_cast<std::size_t>(slot)] = true;
 }
 
 void WriteWeaponSlot(int slot, int offset) {
