@@ -1,6 +1,8 @@
 // Each binding uses the model control as the callback's data, and follows the model through its change hook.
 #include "view/bindings.h"
 
+#include "view/literal_text.h"
+
 namespace kalvr {
 
 void BindTextBox(forms::TextBox& model, Fl_Input& widget) {
@@ -36,20 +38,6 @@ void BindPictureBox(forms::PictureBox& model, PictureWidget& widget) {
   widget.callback([](Fl_Widget*, void* data) { static_cast<forms::PictureBox*>(data)->Click(); }, &model);
 }
 
-namespace {
-
-// FLTK reads '&' as a shortcut mark and '@' as a symbol in item texts; doubled, each shows as itself.
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '&' || c == '@') escaped += c;
-    escaped += c;
-  }
-  return escaped;
-}
-
-}  // namespace
-
 ComboBinding::ComboBinding(forms::ComboBox& model, Fl_Choice& widget) : model_(model), widget_(widget) {
   widget.callback([](Fl_Widget* w, void* data) {
     static_cast<forms::ComboBox*>(data)->SetListIndex(static_cast<Fl_Choice*>(w)->value());
@@ -62,7 +50,7 @@ void ComboBinding::Refresh() {
   if (static_cast<int>(labels_.size()) != model_.ListCount()) {
     // Items are built by hand: Fl_Menu_::add would read '/' as a submenu.
     labels_.clear();
-    for (const forms::ComboBox::Item& item : model_.Items()) labels_.push_back(Escaped(item.text));
+    for (const forms::ComboBox::Item& item : model_.Items()) labels_.push_back(LiteralText(item.text, EntryMarks));
     items_.assign(labels_.size() + 1, Fl_Menu_Item{});
     for (std::size_t i = 0; i < labels_.size(); ++i) {
       items_[i].text = labels_[i].c_str();

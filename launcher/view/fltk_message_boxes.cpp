@@ -4,6 +4,8 @@
 #include <FL/fl_ask.H>
 #include <FL/Fl_Widget.H>
 
+#include "view/literal_text.h"
+
 namespace kalvr {
 
 void FltkMessageBoxes::MsgBox(const std::string& text, const std::string& title) {
@@ -11,7 +13,7 @@ void FltkMessageBoxes::MsgBox(const std::string& text, const std::string& title)
   fl_message_hotspot(0);
   fl_message_title(title.c_str());
   fl_message_icon()->hide();
-  fl_message("%s", text.c_str());
+  fl_message("%s", LiteralText(text, LabelMarks).c_str());
 }
 
 }  // namespace kalvr
