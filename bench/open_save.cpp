@@ -14,9 +14,13 @@
 #include "editorstate.h"
 #include "forms/application.h"
 #include "torvekmain.h"
+#include "tests/car_file_builder.h"
+#include "tests/file_bytes.h"
 #include "view/posix_files.h"
 
 namespace {
+
+using testing_support::CarFileBuilder;
 
 class AnsweringDialogs : public forms::DialogService {
  public:
@@ -33,28 +37,6 @@ class CountingMessages : public forms::MessageBoxService {
     last = text;
   }
 };
-
-void Put(std::vector<std::uint8_t>& bytes, std::size_t offset, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) bytes[offset + i] = static_cast<std::uint8_t>(text[i]);
-}
-
-// A car every decode step accepts, so the whole success path of Open runs.
-std::vector<std::uint8_t> ValidCar() {
-  std::vector<std::uint8_t> bytes(512);
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 7));
-  Put(bytes, 28, std::string("Bench Car") + std::string(6, '\0'));
-  for (std::size_t offset : {70, 74, 78, 165, 177, 189}) bytes[offset] = 0;
-  Put(bytes, 83, "auto_0a");
-  Put(bytes, 109, "auto_0a");
-  Put(bytes, 57, std::string("vikea1.vtf") + std::string(3, '\0'));
-  for (int slot = 1; slot <= 5; ++slot) {
-    const auto record = static_cast<std::size_t>(168 + 25 * slot);
-    bytes[record] = 'W';
-    Put(bytes, record + 12, std::string("gmheavy.gdf") + std::string(2, '\0'));
-  }
-  for (std::size_t offset = 121; offset <= 149; offset += 4) bytes[offset] = bytes[offset + 1] = 0;
-  return bytes;
-}
 
 // One folder per process on the temporary file system the caller chose (TMPDIR), removed at exit.
 struct TempFolder {
@@ -75,10 +57,11 @@ const std::filesystem::path& Folder() {
   return folder.path;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || close(fd) != 0)
-    std::abort();
+// A benchmark over a file that could not be written would measure the failure.
+void WriteValidCar(const std::filesystem::path& path) {
+  const auto car = CarFileBuilder::Valid();
+  car.WriteTo(path);
+  if (testing_support::ReadBytes(path) != car.Bytes()) std::abort();
 }
 
 // The program's own set-up: real file service, scripted dialogs, the main form.
@@ -112,7 +95,7 @@ bool Failed(benchmark::State& state, const Editor& editor) {
 
 void Open(benchmark::State& state) {
   const auto path = Folder() / "open.vcf";
-  WriteFile(path, ValidCar());
+  WriteValidCar(path);
   Editor editor;
   for (auto _ : state) editor.Open(path.string());
   Failed(state, editor);
@@ -120,7 +103,7 @@ void Open(benchmark::State& state) {
 
 void OpenFloor(benchmark::State& state) {
   const auto path = Folder() / "open-floor.vcf";
-  WriteFile(path, ValidCar());
+  WriteValidCar(path);
   std::array<std::uint8_t, 4096> buffer{};
   for (auto _ : state) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -133,7 +116,7 @@ void OpenFloor(benchmark::State& state) {
 
 void Save(benchmark::State& state) {
   const auto path = Folder() / "save.vcf";
-  WriteFile(path, ValidCar());
+  WriteValidCar(path);
   Editor editor;
   editor.Open(path.string());
   for (auto _ : state) editor.Save();
@@ -143,7 +126,7 @@ void Save(benchmark::State& state) {
 void SaveFloor(benchmark::State& state) {
   const auto path = Folder() / "save-floor.vcf";
   const auto scratch = Folder() / ".save-floor.vcf.tmp";
-  const auto bytes = ValidCar();
+  const auto bytes = CarFileBuilder::Valid().Bytes();
   for (auto _ : state) {
     const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const ssize_t put = write(fd, bytes.data(), bytes.size());

@@ -73,61 +73,6 @@ void FaultyFiles::Replace(FileHandle file, const std::string& target) {
   real_.Replace(file, target);
 }
 
-CarFileBuilder::CarFileBuilder(std::size_t size) : bytes_(size) {
-  for (std::size_t i = 0; i < size; ++i) bytes_[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 7));
-}
-
-CarFileBuilder& CarFileBuilder::Byte(std::size_t offset, std::uint8_t value) {
-  if (offset < bytes_.size()) bytes_[offset] = value;
-  return *this;
-}
-
-CarFileBuilder& CarFileBuilder::Text(std::size_t offset, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) Byte(offset + i, static_cast<std::uint8_t>(text[i]));
-  return *this;
-}
-
-CarFileBuilder& CarFileBuilder::Codes(std::uint8_t engine, std::uint8_t shocks, std::uint8_t brakes) {
-  return Byte(70, engine).Byte(74, shocks).Byte(78, brakes);
-}
-
-CarFileBuilder& CarFileBuilder::Specials(std::uint8_t s1, std::uint8_t s2, std::uint8_t s3) {
-  return Byte(165, s1).Byte(177, s2).Byte(189, s3);
-}
-
-CarFileBuilder& CarFileBuilder::Wheels(const std::string& front, const std::string& rear) {
-  return Text(83, front).Text(109, rear);
-}
-
-CarFileBuilder& CarFileBuilder::Word(std::size_t offset, unsigned value) {
-  return Byte(offset, static_cast<std::uint8_t>(value & 0xFF)).Byte(offset + 1, static_cast<std::uint8_t>(value >> 8));
-}
-
-CarFileBuilder& CarFileBuilder::Weapon(int slot, char marker, const std::string& file) {
-  const auto record = static_cast<std::size_t>(168 + 25 * slot);
-  Byte(record, static_cast<std::uint8_t>(marker));
-  std::string field = file;
-  field.resize(13, '\0');
-  return Text(record + 12, field);
-}
-
-CarFileBuilder& CarFileBuilder::PaintFile(const std::string& file) {
-  std::string field = file;
-  field.resize(13, '\0');
-  return Text(57, field);
-}
-
-CarFileBuilder CarFileBuilder::Valid(std::size_t size) {
-  CarFileBuilder car(size);
-  car.Name(std::string("Test Car") + std::string(7, '\0')).Codes(0, 0, 0).Specials(0, 0, 0);
-  car.Wheels("auto_0a", "auto_0a").PaintFile("vikea1.vtf");
-  for (int slot = 1; slot <= 5; ++slot) car.Weapon(slot, 'W', "gmheavy.gdf");
-  for (std::size_t offset = 121; offset <= 149; offset += 4) car.Word(offset, 0);
-  return car;
-}
-
-void CarFileBuilder::WriteTo(const std::filesystem::path& path) const { WriteBytes(path, bytes_); }
-
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
