@@ -16,7 +16,7 @@
 #include "torvekmain.h"
 #include "tests/car_file_builder.h"
 #include "tests/file_bytes.h"
-#include "view/posix_files.h"
+#include "linux/posix_files.h"
 
 namespace {
 

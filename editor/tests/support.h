@@ -16,7 +16,7 @@
 #include "file_bytes.h"
 #include "forms/application.h"
 #include "torvekmain.h"
-#include "view/posix_files.h"
+#include "linux/posix_files.h"
 
 namespace testing_support {
 

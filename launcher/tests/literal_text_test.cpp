@@ -1,7 +1,7 @@
 // Texts handed to FLTK keep every character the user typed or the file held.
 #include <gtest/gtest.h>
 
-#include "view/literal_text.h"
+#include "linux/literal_text.h"
 
 namespace kalvr {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "launcher_fixture.h"
-#include "view/posix_program_start.h"
+#include "linux/posix_program_start.h"
 
 namespace kalvr::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "form1.h"
-#include "view/bindings.h"
+#include "linux/bindings.h"
 
 namespace kalvr {
 

@@ -1,10 +1,10 @@
 // fl_message keeps icon changes for later dialogs, so the icon is hidden before every call.
-#include "view/fltk_message_boxes.h"
+#include "linux/fltk_message_boxes.h"
 
 #include <FL/fl_ask.H>
 #include <FL/Fl_Widget.H>
 
-#include "view/literal_text.h"
+#include "linux/literal_text.h"
 
 namespace kalvr {
 

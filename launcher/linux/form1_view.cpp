@@ -1,10 +1,10 @@
 // Builds Form1's window from the model's controls, in the model's order, so later ones lie on top.
-#include "view/form1_view.h"
+#include "linux/form1_view.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 
-#include "view/pictures.h"
+#include "linux/pictures.h"
 
 namespace kalvr {
 namespace {

@@ -1,7 +1,7 @@
 // Each binding uses the model control as the callback's data, and follows the model through its change hook.
-#include "view/bindings.h"
+#include "linux/bindings.h"
 
-#include "view/literal_text.h"
+#include "linux/literal_text.h"
 
 namespace kalvr {
 

@@ -1,5 +1,5 @@
 // posix_spawn reports a failed exec as its result, so a missing program shows before the launcher ends.
-#include "view/posix_program_start.h"
+#include "linux/posix_program_start.h"
 
 #include <spawn.h>
 

@@ -1,5 +1,5 @@
 // Procedural pictures: dark rust plates for the background, a glowing plate for the start picture.
-#include "view/pictures.h"
+#include "linux/pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Start-up of the car file editor: the real services, the application, the main form and its window.
 #include "forms/application.h"
 #include "torvekmain.h"
-#include "view/posix_files.h"
-#include "view/view.h"
-#include "view/view_dialogs.h"
-#include "view/view_messages.h"
+#include "linux/posix_files.h"
+#include "linux/view.h"
+#include "linux/view_dialogs.h"
+#include "linux/view_messages.h"
 
 int main() {
   view::FileDialogs dialogs;

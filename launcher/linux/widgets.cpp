@@ -1,5 +1,5 @@
 // Drawing and click handling of the picture box and the frame.
-#include "view/widgets.h"
+#include "linux/widgets.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/controls.h"
-#include "view/widgets.h"
+#include "linux/widgets.h"
 
 namespace kalvr {
 

@@ -2,9 +2,9 @@
 #include <FL/Fl.H>
 
 #include "form1.h"
-#include "view/fltk_message_boxes.h"
-#include "view/form1_view.h"
-#include "view/posix_program_start.h"
+#include "linux/fltk_message_boxes.h"
+#include "linux/form1_view.h"
+#include "linux/posix_program_start.h"
 
 int main() {
   kalvr::FltkMessageBoxes messageBoxes;
