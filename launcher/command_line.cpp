@@ -63,8 +63,6 @@ std::string BuildCommandLine(const LaunchSettings& settings) {
   return line;
 }
 
-std::string ProgramPath(const LaunchSettings& settings) { return settings.quakeFolder + "/quake2"; }
-
 std::vector<std::string> BuildArguments(const LaunchSettings& settings) {
   std::vector<std::string> arguments;
   for (const Option& option : Options(settings)) {
@@ -75,8 +73,8 @@ std::vector<std::string> BuildArguments(const LaunchSettings& settings) {
   return arguments;
 }
 
-forms::ProgramCommand BuildProgramCommand(const LaunchSettings& settings) {
-  return {BuildCommandLine(settings), ProgramPath(settings), BuildArguments(settings)};
+forms::ProgramCommand BuildProgramCommand(const LaunchSettings& settings, const std::string& program) {
+  return {BuildCommandLine(settings), program, BuildArguments(settings)};
 }
 
 }  // namespace kalvr

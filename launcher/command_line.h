@@ -24,13 +24,11 @@ struct LaunchSettings {
 // The whole line, to the blank: "<folder>\quake2 +set basedir <folder> ...".
 std::string BuildCommandLine(const LaunchSettings& settings);
 
-// The program: the file quake2 in the Quake II folder.
-std::string ProgramPath(const LaunchSettings& settings);
-
 // The same pieces as the line, one argument each; a value holding a blank is
 // wrapped in double quotes so that Quake II reads it as one value.
 std::vector<std::string> BuildArguments(const LaunchSettings& settings);
 
-forms::ProgramCommand BuildProgramCommand(const LaunchSettings& settings);
+// program is the game in the Quake II folder, as the platform names it.
+forms::ProgramCommand BuildProgramCommand(const LaunchSettings& settings, const std::string& program);
 
 }  // namespace kalvr

@@ -125,7 +125,7 @@ void Form1::LaunchGame() {
   int map = Combo2.ListIndex();
   if (map >= 0) settings.mapName = mapNames_[map];
 
-  forms::ProgramCommand command = BuildProgramCommand(settings);
+  forms::ProgramCommand command = BuildProgramCommand(settings, programStart_.ProgramPath(settings.quakeFolder));
   try {
     programStart_.Start(command);
   } catch (const std::system_error& error) {

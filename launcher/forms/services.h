@@ -25,6 +25,8 @@ struct ProgramCommand {
 class ProgramStart {
  public:
   virtual ~ProgramStart() = default;
+  // The game's program in the Quake II folder, as this system names and finds it.
+  virtual std::string ProgramPath(const std::string& quakeFolder) const = 0;
   // Throws std::system_error when the program cannot be started.
   virtual void Start(const ProgramCommand& command) = 0;
 };

@@ -10,6 +10,8 @@ extern char** environ;
 
 namespace kalvr {
 
+std::string PosixProgramStart::ProgramPath(const std::string& quakeFolder) const { return quakeFolder + "/quake2"; }
+
 void PosixProgramStart::Start(const forms::ProgramCommand& command) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(command.program.c_str()));

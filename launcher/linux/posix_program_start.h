@@ -7,6 +7,7 @@ namespace kalvr {
 
 class PosixProgramStart : public forms::ProgramStart {
  public:
+  std::string ProgramPath(const std::string& quakeFolder) const override;
   void Start(const forms::ProgramCommand& command) override;
 };
 

@@ -30,6 +30,7 @@ class RecordedMessageBoxes : public forms::MessageBoxes {
 // Records each start; fails with failWith when it is set.
 class RecordedProgramStart : public forms::ProgramStart {
  public:
+  std::string ProgramPath(const std::string& quakeFolder) const override { return quakeFolder + "/quake2"; }
   void Start(const forms::ProgramCommand& command) override {
     if (failWith != 0) throw std::system_error(failWith, std::generic_category(), command.program);
     started.push_back(command);
