@@ -60,6 +60,10 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// The text between double quotes. It takes a reference: "\"" + a temporary string draws a false
+// -Wrestrict warning from GCC 12 at -O3 (GCC bug 105651).
+inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -136,7 +136,7 @@ TEST_F(MapListTest, MissingFileNamesFileFolderAndReason) {
   ASSERT_EQ(messages.shown.size(), 1u);
   const std::string& text = messages.shown[0].text;
   EXPECT_NE(text.find("\"maps.lst\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"" + folder.Path().string() + "\""), std::string::npos) << text;
+  EXPECT_NE(text.find(Quoted(folder.Path().string())), std::string::npos) << text;
   EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
   EXPECT_EQ(messages.shown[0].title, "kalvr");
   EXPECT_TRUE(form.Closed());

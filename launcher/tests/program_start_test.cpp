@@ -63,7 +63,7 @@ TEST_F(ProgramStartTest, EachPieceArrivesAsOneArgument) {
   form.Picture2.Click();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(form.Closed());
-  std::string quotedFolder = "\"" + quakeFolder.string() + "\"";
+  std::string quotedFolder = Quoted(quakeFolder.string());
   EXPECT_EQ(RecordedArguments(),
             (std::vector<std::string>{"+set", "basedir", quotedFolder, "+set", "game", "", "+set", "deathmatch",
                                       "1", "+set", "dmflags", "0", "+set", "timelimit", "-5", "+set",
@@ -84,7 +84,7 @@ TEST_P(ShellTextTest, MapNameArrivesLiterallyAndRunsNothing) {
   std::vector<std::string> arguments = RecordedArguments();
   ASSERT_EQ(arguments.size(), 26u);
   EXPECT_EQ(arguments[18], "+map");
-  EXPECT_EQ(arguments[19], "\"" + mapName + "\"");
+  EXPECT_EQ(arguments[19], Quoted(mapName));
   EXPECT_FALSE(fs::exists(marker));
 }
 
