@@ -1,7 +1,9 @@
 // One list of options feeds both the command line text and the argument vector.
 #include "command_line.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "forms/numbers.h"
 
@@ -20,10 +22,16 @@ struct Option {
   Value value;
 };
 
-Value Text(const std::string& text) {
-  bool holdsBlank = text.find_first_of(" \t") != std::string::npos;
-  return {text, holdsBlank ? "\"" + text + "\"" : text};
+bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// Outside quotes the game's console splits at blanks, tabs and ";", expands "$name" and starts
+// a comment at "//"; some of its parsers take a byte of 0x80 or above for a blank.
+bool NeedsQuotes(const std::string& text) {
+  return text.find_first_of(" \t;$") != std::string::npos || text.find("//") != std::string::npos ||
+         std::any_of(text.begin(), text.end(), IsHighByte);
 }
+
+Value Text(const std::string& text) { return {text, NeedsQuotes(text) ? "\"" + text + "\"" : text}; }
 
 Value Number(double number) {
   std::string text = forms::Str(number);
@@ -71,6 +79,26 @@ std::vector<std::string> BuildArguments(const LaunchSettings& settings) {
     arguments.push_back(option.value.argument);
   }
   return arguments;
+}
+
+// Quotes do not help here: a double quote ends them, the console ends a command at a line break
+// whatever the quotes and takes other control characters for blanks, and the late commands (all
+// but the +set triples) are cut at "+" even inside quotes.
+std::size_t UnsafeCharacter(const std::string& value, bool isMapName) {
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    const bool control = (c < 0x20 && c != '\t') || c == 0x7F;
+    if (control || c == '"' || (isMapName && c == '+')) return i;
+  }
+  return std::string::npos;
+}
+
+std::string CharacterName(char c) {
+  if (c == '"') return "a double quote (\")";
+  if (c == '+') return "a plus sign (+)";
+  char code[16];
+  std::snprintf(code, sizeof code, "character 0x%02X", static_cast<unsigned char>(c));
+  return code;
 }
 
 forms::ProgramCommand BuildProgramCommand(const LaunchSettings& settings, const std::string& program) {

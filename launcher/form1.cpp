@@ -125,6 +125,8 @@ void Form1::LaunchGame() {
   int map = Combo2.ListIndex();
   if (map >= 0) settings.mapName = mapNames_[map];
 
+  if (RefuseUnsafeValue(settings)) return;
+
   forms::ProgramCommand command = BuildProgramCommand(settings, programStart_.ProgramPath(settings.quakeFolder));
   try {
     programStart_.Start(command);
@@ -134,6 +136,28 @@ void Form1::LaunchGame() {
     return;
   }
   Close();
+}
+
+bool Form1::RefuseUnsafeValue(const LaunchSettings& settings) {
+  struct TextSetting {
+    const forms::Label& label;
+    const std::string& value;
+    bool isMapName;
+  };
+  // In the window's order, top first, so the message names the first one the user sees.
+  for (const TextSetting& setting : {TextSetting{Label2, settings.mapName, true},
+                                     TextSetting{Label3, settings.quakeFolder, false},
+                                     TextSetting{Label4, settings.gameDir, false}}) {
+    std::size_t at = UnsafeCharacter(setting.value, setting.isMapName);
+    if (at == std::string::npos) continue;
+    // The launcher stays open with the user's settings so the value can be corrected.
+    MsgBox("Quake II was not started: \"" + setting.label.Caption() + "\" contains " +
+               CharacterName(setting.value[at]) + ", which Quake II would not read as part of the setting.\n" +
+               "Change the setting and try again.",
+           "Error!");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kalvr

@@ -11,6 +11,8 @@
 
 namespace kalvr {
 
+struct LaunchSettings;
+
 class Form1 : public forms::Form {
  public:
   static constexpr int MapCapacity = 33;
@@ -71,6 +73,9 @@ class Form1 : public forms::Form {
   void LaunchGame();
 
  private:
+  // Shows why a value cannot go to the game and gives true, or gives false when all can.
+  bool RefuseUnsafeValue(const LaunchSettings& settings);
+
   forms::ProgramStart& programStart_;
   std::int16_t dmFlags_ = 0;
   std::array<std::string, MapCapacity> mapNames_;
