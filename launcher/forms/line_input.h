@@ -9,7 +9,8 @@ namespace forms {
 
 // Lines are read as they are asked for, so a huge file costs no more than the lines used.
 // Each failure throws std::runtime_error naming the file, the folder it was looked for in
-// and the system's reason.
+// and the system's reason; a name that is no regular file (a named pipe, a device, a folder)
+// is refused before it is opened.
 class LineInput {
  public:
   explicit LineInput(const std::string& path);
