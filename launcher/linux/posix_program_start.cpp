@@ -10,7 +10,13 @@ extern char** environ;
 
 namespace kalvr {
 
-std::string PosixProgramStart::ProgramPath(const std::string& quakeFolder) const { return quakeFolder + "/quake2"; }
+// A relative folder starts with "./", so a folder named "-x" reaches a script's interpreter as a
+// path, not an option, and an empty folder means the current one, not the root.
+std::string PosixProgramStart::ProgramPath(const std::string& quakeFolder) const {
+  if (quakeFolder.empty()) return "./quake2";
+  if (quakeFolder.front() == '/') return quakeFolder + "/quake2";
+  return "./" + quakeFolder + "/quake2";
+}
 
 void PosixProgramStart::Start(const forms::ProgramCommand& command) {
   std::vector<char*> argv;

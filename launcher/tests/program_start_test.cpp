@@ -90,6 +90,35 @@ TEST_P(ShellTextTest, MapNameArrivesLiterallyAndRunsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ShellSyntax, ShellTextTest, ::testing::Values("a;touch {}", "$(touch {})", "`touch {}`"));
 
+struct RelativeFolderCase {
+  const char* what;
+  const char* folder;  // relative to the current folder
+};
+
+std::ostream& operator<<(std::ostream& out, const RelativeFolderCase& c) { return out << c.what; }
+
+class RelativeFolderTest : public ProgramStartTest, public ::testing::WithParamInterface<RelativeFolderCase> {};
+
+// The fake is a script: its interpreter gets the program's path first, and would take "-q2/quake2" for options.
+TEST_P(RelativeFolderTest, StartsTheGameBelowTheCurrentFolder) {
+  quakeFolder = folder.Path() / GetParam().folder;
+  fs::create_directories(quakeFolder);
+  InstallFake();
+  LoadWith("arena1 \"Arena One\"\n");
+  form.Text1.SetText(GetParam().folder);
+  form.Picture2.Click();
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+  EXPECT_TRUE(form.Closed());
+  std::vector<std::string> arguments = RecordedArguments();
+  ASSERT_EQ(arguments.size(), 26u);
+  EXPECT_EQ(arguments[2], GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RelativeFolderTest,
+                         ::testing::Values(RelativeFolderCase{"NamedLikeAnOption", "-q2"},
+                                           RelativeFolderCase{"NestedNamedLikeAnOption", "-games/q2"},
+                                           RelativeFolderCase{"EmptyMeansTheCurrentFolder", ""}));
+
 struct FailedStartCase {
   const char* what;
   bool installed;
