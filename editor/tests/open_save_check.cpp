@@ -87,7 +87,7 @@ OpenSaveOutcome ExpectedOpenSave(const Bytes& input) {
   // Specials are decoded before the drivetrain; the first unreadable byte is the one reported.
   for (std::size_t offset : {165, 177, 189, 70, 74, 78}) {
     if (read > 0 && HasHexLetter(image[offset])) {
-      // '\'' rather than "'": GCC 12 at -O3 falsely warns (-Wrestrict, GCC bug 105651) when a string
+      // '\'' rather than "'": GCC 12 at -O3 falsely warns (-Wrestrict, GCC bug 105329) when a string
       // literal is put before a temporary string.
       outcome.messages.push_back('\'' + HexPair(image[offset]) + "' is not a valid integer value.");
       break;

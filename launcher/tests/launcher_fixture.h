@@ -61,7 +61,7 @@ class ScratchFolder {
 };
 
 // The text between double quotes. It takes a reference: "\"" + a temporary string draws a false
-// -Wrestrict warning from GCC 12 at -O3 (GCC bug 105651).
+// -Wrestrict warning from GCC 12 at -O3 (GCC bug 105329).
 inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
