@@ -33,6 +33,15 @@ constexpr int NoIndex = -1;
 extern int Special1Index, Special2Index, Special3Index;
 extern int EngineIndex, ShocksIndex, BrakesIndex;
 
+// Set by Open for each field it decoded, cleared once the user changes that field's control. Save
+// writes a field still marked back with the bytes it was read with, so a code or number that Open
+// could not show survives. A wheel code that Open's size rule visibly moved to 13 inches is not marked.
+extern bool Special1Unchanged, Special2Unchanged, Special3Unchanged;
+extern bool EngineUnchanged, SuspensionUnchanged, BrakesUnchanged;
+extern bool FrontWheelUnchanged, RearWheelUnchanged;
+extern bool FrontArmorUnchanged, LeftArmorUnchanged, RightArmorUnchanged, RearArmorUnchanged;
+extern bool FrontChassisUnchanged, LeftChassisUnchanged, RightChassisUnchanged, RearChassisUnchanged;
+
 // "a" to "d" for 13 to 16 inches, one per axle; the zero character until the form is created.
 extern char FrontSizeLetter;
 extern char RearSizeLetter;

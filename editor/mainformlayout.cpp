@@ -239,6 +239,10 @@ void TMainForm::BindHandlers() {
   armorMax->OnClick = Handler(this, &TMainForm::armorMaxClick);
   ChasMax->OnClick = Handler(this, &TMainForm::ChasMaxClick);
   ChasMin->OnClick = Handler(this, &TMainForm::ChasMaxClick);
+  for (TComboBox* codes : {Spec1, Spec2, Spec3, Engine, Shocks, Brakes})
+    codes->OnChange = Handler(this, &TMainForm::Spec1Change);
+  for (TSpinEdit* box : {armorF, armorL, armorR, armorB, chasF, chasL, chasR, chasB})
+    box->OnChange = Handler(this, &TMainForm::armorFChange);
   Paint->OnChange = Handler(this, &TMainForm::PaintChange);
   for (TComboBox* weapon : {Wepn1, Wepn2, Wepn3, Wepn4, Wepn5}) weapon->OnChange = Handler(this, &TMainForm::Wepn1Change);
 }

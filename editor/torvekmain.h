@@ -100,6 +100,9 @@ class TMainForm : public forms::TForm {
   void RearTiresChange(forms::TComponent* sender);
   void PaintChange(forms::TComponent* sender);
   void Wepn1Change(forms::TComponent* sender);
+  // The user changed a special or drivetrain list (all six), or an armor or chassis box (all eight).
+  void Spec1Change(forms::TComponent* sender);
+  void armorFChange(forms::TComponent* sender);
 
   // Special and drivetrain codes between the image and their lists.
   void EncodeSpecials();

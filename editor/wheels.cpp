@@ -19,6 +19,7 @@ constexpr int CodeLength = 7;
 
 struct Axle {
   char& letter;
+  bool& unchanged;
   TComboBox* styles;
   std::array<TRadioButton*, 4> sizes;  // 13 to 16 inches
   std::size_t offset;
@@ -26,8 +27,10 @@ struct Axle {
 
 Axle AxleOf(int side) {
   TMainForm& f = *MainForm;
-  if (side == 0) return {FrontSizeLetter, f.FrontTires, {f.FrontSizea, f.FrontSizeb, f.FrontSizec, f.FrontSized}, 83};
-  return {RearSizeLetter, f.RearTires, {f.RearSizea, f.RearSizeb, f.RearSizec, f.RearSized}, 109};
+  if (side == 0)
+    return {FrontSizeLetter, FrontWheelUnchanged, f.FrontTires,
+            {f.FrontSizea, f.FrontSizeb, f.FrontSizec, f.FrontSized}, 83};
+  return {RearSizeLetter, RearWheelUnchanged, f.RearTires, {f.RearSizea, f.RearSizeb, f.RearSizec, f.RearSized}, 109};
 }
 
 // Styles 15 and 16 (armadillo feet, police tank treads) come in 13 inches only.
@@ -50,6 +53,9 @@ int StyleIndexOf(const std::array<char, CodeLength>& c) {
 
 void EncodeAxle(int side) {
   Axle axle = AxleOf(side);
+  // The list and buttons may show an earlier car's wheels, or a reading of this code that spells it
+  // otherwise: only the user's choice replaces the code.
+  if (axle.unchanged) return;
   const int index = axle.styles->ItemIndex();
   const std::string style = index >= 0 && index < StyleCount ? WheelStyleCodes[index] : WheelStyleCodes[0];
   if (axle.letter < 'a' || axle.letter > 'd') axle.letter = 'a';
@@ -67,6 +73,10 @@ void DecodeAxle(int side) {
   if (size >= 'a' && size <= 'd') axle.sizes[static_cast<std::size_t>(size - 'a')]->SetChecked(true);
   // A selection set from code runs no change handler, so the size rule is applied here.
   SetWheelSizeChoices(side, SizeCountFor(axle.styles->ItemIndex()));
+  // Checking the buttons above ran FrontSizeaClick, so the mark is set only now. When the rule moved
+  // this code's own restricted style off its stored size, the window shows 13 inches and Save writes that.
+  const bool movedToThirteen = SizeCountFor(style) == 1 && size >= 'b' && size <= 'd';
+  axle.unchanged = !movedToThirteen;
 }
 
 }  // namespace
@@ -74,7 +84,11 @@ void DecodeAxle(int side) {
 void TMainForm::FrontSizeaClick(TComponent* sender) {
   const std::string& name = As<TRadioButton>(sender)->Name();
   if (name.empty()) return;
-  (name[0] == 'F' ? FrontSizeLetter : RearSizeLetter) = name.back();
+  // Open checks buttons from code only before it marks the axle, so a click that reaches here
+  // afterwards is the user's, or the size rule acting on the user's choice of style.
+  const bool front = name[0] == 'F';
+  (front ? FrontSizeLetter : RearSizeLetter) = name.back();
+  (front ? FrontWheelUnchanged : RearWheelUnchanged) = false;
 }
 
 void SetWheelSizeChoices(int side, int sizeCount) {
@@ -87,10 +101,12 @@ void SetWheelSizeChoices(int side, int sizeCount) {
 }
 
 void TMainForm::FrontTiresChange(TComponent* sender) {
+  FrontWheelUnchanged = false;
   SetWheelSizeChoices(0, SizeCountFor(As<TComboBox>(sender)->ItemIndex()));
 }
 
 void TMainForm::RearTiresChange(TComponent* sender) {
+  RearWheelUnchanged = false;
   SetWheelSizeChoices(1, SizeCountFor(As<TComboBox>(sender)->ItemIndex()));
 }
 

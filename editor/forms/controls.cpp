@@ -115,11 +115,15 @@ void TSpinEdit::SetValue(int value) {
 }
 
 void TSpinEdit::UserStepUp() {
-  if (Enabled()) SetValue(static_cast<int>(std::min<long long>(Value() + static_cast<long long>(increment_), maxValue_)));
+  if (!Enabled()) return;
+  SetValue(static_cast<int>(std::min<long long>(Value() + static_cast<long long>(increment_), maxValue_)));
+  if (OnChange) OnChange(this);
 }
 
 void TSpinEdit::UserStepDown() {
-  if (Enabled()) SetValue(static_cast<int>(std::max<long long>(Value() - static_cast<long long>(increment_), minValue_)));
+  if (!Enabled()) return;
+  SetValue(static_cast<int>(std::max<long long>(Value() - static_cast<long long>(increment_), minValue_)));
+  if (OnChange) OnChange(this);
 }
 
 bool TSpinEdit::AcceptsTypedChar(char c) const {
@@ -131,6 +135,7 @@ void TSpinEdit::UserSetText(const std::string& text) {
   if (text_ == text) return;
   text_ = text;
   Changed();
+  if (OnChange) OnChange(this);
 }
 
 void TSpinEdit::FocusLost() {

@@ -103,6 +103,10 @@ class TSpinEdit : public TControl {
 
   const std::string& Text() const { return text_; }
 
+  // Runs after each of the user's edits: every arrow step, also one that stops at a limit, and
+  // every change of the text. Setting the value from code never runs it.
+  TNotifyEvent OnChange;
+
   // User input. Arrows (and arrow keys) step within the limits.
   void UserStepUp();
   void UserStepDown();

@@ -29,17 +29,18 @@ TEST_F(ArmorChassisTest, OpenShowsTheStoredNumberDividedByTen) {
 }
 
 TEST_F(ArmorChassisTest, SaveStoresTenTimesEachBoxAtItsOffset) {
-  OpenCar(CarFileBuilder::Valid().Word(125, 125));
-  Form().armorF->SetValue(6553);
-  Form().armorR->SetValue(30);
-  Form().chasB->SetValue(1);
-  Form().chasF->UserSetText("");  // emptied: reads as 0
+  OpenCar(CarFileBuilder::Valid().Word(125, 125).Word(149, 19));
+  Type(Form().armorF, "6553");
+  Arrow(Form().armorR, 2);
+  Arrow(Form().chasB, 1);
+  Arrow(Form().chasB, -1);  // back to the 1 it showed, but changed by the user
+  Type(Form().chasF, "");   // emptied: reads as 0
   Save();
   const auto bytes = ReadBytes(Path("car.vcf"));
   EXPECT_EQ(bytes[121], 0xFA);
   EXPECT_EQ(bytes[122], 0xFF);
-  EXPECT_EQ(WordAt(bytes, 125), 120u);
-  EXPECT_EQ(WordAt(bytes, 129), 300u);
+  EXPECT_EQ(WordAt(bytes, 125), 125u);  // left alone: the stored number, not the 12 shown
+  EXPECT_EQ(WordAt(bytes, 129), 500u);
   EXPECT_EQ(WordAt(bytes, 137), 0u);
   EXPECT_EQ(WordAt(bytes, 149), 10u);
   EXPECT_EQ(bytes[123], CarFileBuilder::Valid().Bytes()[123]);  // between fields: untouched

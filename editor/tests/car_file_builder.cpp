@@ -48,6 +48,12 @@ CarFileBuilder& CarFileBuilder::PaintFile(const std::string& file) {
   return Text(57, field);
 }
 
+CarFileBuilder& CarFileBuilder::Chunk(std::size_t offset, const std::string& tag, unsigned size) {
+  std::string head = tag;
+  head.resize(4, '\0');
+  return Text(offset, head).Word(offset + 4, size & 0xFFFF).Word(offset + 6, size >> 16);
+}
+
 CarFileBuilder CarFileBuilder::Valid(std::size_t size) {
   CarFileBuilder car(size);
   car.Name(std::string("Test Car") + std::string(7, '\0')).Codes(0, 0, 0).Specials(0, 0, 0);
@@ -55,6 +61,24 @@ CarFileBuilder CarFileBuilder::Valid(std::size_t size) {
   for (int slot = 1; slot <= 5; ++slot) car.Weapon(slot, 'W', "gmheavy.gdf");
   for (std::size_t offset = 121; offset <= 149; offset += 4) car.Word(offset, 0);
   return car;
+}
+
+CarFileBuilder CarFileBuilder::Preset() {
+  CarFileBuilder car(273);
+  car.Chunk(0, "REV", 12).Word(8, 8).Word(10, 0);
+  car.Chunk(12, "VCFC", 145).Name(std::string("Preset Car") + std::string(5, '\0')).PaintFile("preset1.vtf");
+  car.Codes(1, 2, 1).Wheels("auto_3b", "auto_3b");
+  const unsigned words[] = {1255, 800, 800, 604, 2001, 1500, 1500, 999};  // not all multiples of ten
+  for (std::size_t i = 0; i < 8; ++i) car.Word(121 + 4 * i, words[i]).Word(123 + 4 * i, 0);
+  car.Chunk(157, "EXIT", 8);
+  const char* const weapons[] = {"gmheavy.gdf", "gmlight.gdf", "tmmines.gdf", "gdropper.gdf"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::string name = weapons[i];
+    name.resize(13, '\0');
+    car.Chunk(165 + 25 * i, "WEPN", 25).Word(173 + 25 * i, static_cast<unsigned>(i)).Word(175 + 25 * i, 0);
+    car.Text(177 + 25 * i, name);
+  }
+  return car.Chunk(265, "EXIT", 8);
 }
 
 void CarFileBuilder::WriteTo(const std::filesystem::path& path) const { WriteBytes(path, bytes_); }

@@ -152,7 +152,7 @@ TEST_F(CarFileTest, AFailedSaveLeavesTheTargetAsItWasAndNoScratchFile) {
   const auto car = CarFileBuilder::Valid(700);
   OpenCar(car);
   Pick(Form().Wepn1, 42);
-  Form().armorB->SetValue(300);
+  Arrow(Form().armorB, 12);
   for (const auto& failure : failures) {
     SCOPED_TRACE(failure.message);
     files.FailAt(failure.step, failure.code);

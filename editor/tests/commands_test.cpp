@@ -97,7 +97,7 @@ TEST_F(CommandsTest, SavingTwiceWritesTheSameBytes) {
   const auto once = ReadBytes(Path("car.vcf"));
   Save();
   EXPECT_EQ(ReadBytes(Path("car.vcf")), once);
-  EXPECT_EQ(once[125], 120);  // the stored number's last digit is dropped
+  EXPECT_EQ(once[125], 125);  // the box shows 12, but nobody changed it
 }
 
 }  // namespace

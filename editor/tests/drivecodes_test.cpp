@@ -73,10 +73,10 @@ TEST_F(DriveCodesTest, SaveWritesTheSelectedItemsCode) {
   Save();
   const auto bytes = ReadBytes(Path("car.vcf"));
   EXPECT_EQ(bytes[165], 7);
-  EXPECT_EQ(bytes[177], 0);  // index 10 kept the list on item 0, whose code replaces the byte
+  EXPECT_EQ(bytes[177], 0x10);  // index 10 kept the list on item 0, but nobody picked there
   EXPECT_EQ(bytes[189], 5);
   EXPECT_EQ(bytes[70], 3);
-  EXPECT_EQ(bytes[74], 0);
+  EXPECT_EQ(bytes[74], 4);
 }
 
 TEST_F(DriveCodesTest, AListWithoutSelectionLeavesItsByte) {

@@ -1,4 +1,6 @@
-// Open then Save As of many pseudo-random car files changes only the managed fields, as their codecs allow.
+// Open, a few random edits, then Save As of many pseudo-random car files: a field whose control was
+// not changed comes back as read (but for a restricted wheel style Open moved to 13 inches), and a
+// changed one is written from its control.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -39,7 +41,7 @@ std::vector<std::uint8_t> RandomCar(std::mt19937& rng) {
   return car;
 }
 
-TEST(OpenSaveProperty, RandomCarFilesKeepEveryUnmanagedByte) {
+TEST(OpenSaveProperty, RandomCarFilesChangeOnlyTheFieldsWhoseControlsChanged) {
   const auto base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                         : std::filesystem::temp_directory_path();
   const auto folder = base / ("torvek-property-" + std::to_string(getpid()));
@@ -49,11 +51,13 @@ TEST(OpenSaveProperty, RandomCarFilesKeepEveryUnmanagedByte) {
   int failures = 0;
   for (int i = 0; i < Cases && failures < 5; ++i) {
     const auto car = RandomCar(rng);
-    const auto expected = ExpectedOpenSave(car);
-    const auto actual = ActualOpenSave(car, folder);
+    const auto edits = RandomEdits(rng);
+    const auto expected = ExpectedOpenSave(car, edits);
+    const auto actual = ActualOpenSave(car, edits, folder);
     if (!(expected == actual)) {
       ++failures;
-      ADD_FAILURE() << "case " << i << " (" << car.size() << " bytes): " << DescribeDifference(expected, actual);
+      ADD_FAILURE() << "case " << i << " (" << car.size() << " bytes, " << Describe(edits)
+                    << "): " << DescribeDifference(expected, actual);
     }
   }
   std::filesystem::remove_all(folder);

@@ -114,6 +114,15 @@ void EditorTest::Pick(forms::TComboBox* list, int index) {
   app->Dispatch([list, index] { list->UserSelect(index); });
 }
 
+void EditorTest::Arrow(forms::TSpinEdit* box, int steps) {
+  for (; steps > 0; --steps) app->Dispatch([box] { box->UserStepUp(); });
+  for (; steps < 0; ++steps) app->Dispatch([box] { box->UserStepDown(); });
+}
+
+void EditorTest::Type(forms::TSpinEdit* box, const std::string& text) {
+  app->Dispatch([box, text] { box->UserSetText(text); });
+}
+
 void EditorTest::OpenFile(const std::filesystem::path& path) {
   dialogs.Answer(path.string());
   Click(Form().OpenMenu);

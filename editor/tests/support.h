@@ -95,6 +95,10 @@ class EditorTest : public ::testing::Test {
   void Click(forms::TButton* button);
   void Click(forms::TRadioButton* radio);
   void Pick(forms::TComboBox* list, int index);
+  // Presses a spin box's up arrow steps times, or its down arrow -steps times.
+  void Arrow(forms::TSpinEdit* box, int steps);
+  // Edits a spin box's text as typing (or Delete) would.
+  void Type(forms::TSpinEdit* box, const std::string& text);
   void OpenFile(const std::filesystem::path& path);
   void OpenCar(const CarFileBuilder& car, const std::string& name = "car.vcf");
   void Save();
