@@ -1,5 +1,6 @@
 // The POSIX file service: error codes, folders, scratch files and the protection of targets.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -7,6 +8,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using forms::EInOutError;
 using testing_support::FolderEntries;
 using testing_support::ReadBytes;
@@ -90,6 +92,15 @@ TEST_F(PosixFilesTest, OnlyRegularFilesExistAndOpen) {
             }),
             5);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("none.vcf")); }), 2);
+  // Neither waits for a writer to the pipe.
+  ASSERT_EQ(mkfifo(Path("pipe.vcf").c_str(), 0666), 0);
+  fs::create_symlink("pipe.vcf", Path("link.vcf"));
+  alarm(20);
+  for (const char* name : {"pipe.vcf", "link.vcf", "/dev/null"}) {
+    EXPECT_FALSE(files.FileExists(name[0] == '/' ? name : Path(name))) << name;
+    EXPECT_EQ(CodeOf([&] { files.OpenRead(name[0] == '/' ? name : Path(name)); }), 5) << name;
+  }
+  alarm(0);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("car.vcf/x")); }), 3);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(""); }), 3);
 }

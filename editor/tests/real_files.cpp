@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -43,6 +45,14 @@ void GiveToNobody(const fs::path& path) {
   if (geteuid() == 0) {
     EXPECT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
   }
+}
+
+std::vector<std::string> TreeEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(entry.path().lexically_relative(folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void RealFileTest::SetUp() {

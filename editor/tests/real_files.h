@@ -75,6 +75,9 @@ struct Outcome {
 
 void GiveToNobody(const std::filesystem::path& path);
 
+// Every name under a folder, links not followed, relative to it and sorted: what a save may not add to.
+std::vector<std::string> TreeEntries(const std::filesystem::path& folder);
+
 // The car lives in "cars", a folder anyone may enter and write, so only the case's arrangement refuses.
 class RealFileTest : public EditedCarTest {
  protected:
