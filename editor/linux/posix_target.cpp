@@ -121,9 +121,11 @@ Target ResolveTarget(const std::string& path) {
 
 int CreateScratchFile(const Target& target, mode_t mode, std::string& name) {
   // The dot and the suffix would push a long but legal name past NAME_MAX; the scratch name may be cut.
-  const std::string stem = "." + target.name.substr(0, NAME_MAX - 8) + ".";
+  std::string stem = ".";
+  stem.append(target.name, 0, NAME_MAX - 8).append(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + ScratchSuffix();
+    name = stem;
+    name += ScratchSuffix();
     const int fd = openat(target.folder.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

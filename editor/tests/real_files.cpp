@@ -100,7 +100,8 @@ Outcome RealFileTest::Run(Where where, const std::function<void()>& act, const s
   };
   outcome.caption = field();
   outcome.text = field();
-  outcome.icon = std::stoi("0" + field());
+  const std::string icon = field();
+  outcome.icon = icon.empty() ? 0 : std::stoi(icon);
   outcome.kept = field() == "1";
   return outcome;
 }
