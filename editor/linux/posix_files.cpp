@@ -11,14 +11,7 @@ namespace view {
 using forms::EInOutError;
 using forms::FileHandle;
 
-namespace {
-
-constexpr int FileAccessDenied = 5;
-constexpr int InvalidFilename = 3;
-
-[[noreturn]] void RaiseErrno() { throw PosixFileService::ErrorOf(errno); }
-
-}  // namespace
+void RaiseErrno() { throw PosixFileService::ErrorOf(errno); }
 
 EInOutError PosixFileService::ErrorOf(int error) {
   switch (error) {

@@ -14,6 +14,13 @@
 
 namespace view {
 
+// The I/O codes the service raises by name.
+constexpr int InvalidFilename = 3;
+constexpr int FileAccessDenied = 5;
+
+// Raises the I/O error for the errno the last failed system call left.
+[[noreturn]] void RaiseErrno();
+
 class PosixFileService : public forms::FileService {
  public:
   ~PosixFileService() override;

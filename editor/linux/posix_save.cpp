@@ -14,11 +14,6 @@ using forms::FileHandle;
 
 namespace {
 
-constexpr int FileAccessDenied = 5;
-constexpr int InvalidFilename = 3;
-
-[[noreturn]] void RaiseErrno() { throw PosixFileService::ErrorOf(errno); }
-
 // For writing in place it must be readable too, to keep the old bytes; without that it still lends
 // its attributes to a scratch file.
 Descriptor OpenTarget(const Target& target) {

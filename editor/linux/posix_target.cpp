@@ -19,11 +19,8 @@ namespace view {
 
 namespace {
 
-constexpr int InvalidFilename = 3;
 // As many links as Linux follows in one path lookup.
 constexpr int MaxLinks = 40;
-
-[[noreturn]] void RaiseErrno() { throw PosixFileService::ErrorOf(errno); }
 
 std::string ReadLink(int folder, const std::string& name) {
   std::string text(PATH_MAX, '\0');

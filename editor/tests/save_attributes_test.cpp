@@ -74,6 +74,12 @@ std::string AddAclEntry(const fs::path& path) {
   return status == 0 ? "" : "this file system takes no ACL";
 }
 
+// A user attribute and an ACL entry for nobody, which also gives the ACL a mask.
+std::string AddNoteAndAclEntry(const fs::path& path) {
+  const std::string skip = SetAttribute(path, "user.torvek.note", "keep me");
+  return skip.empty() ? AddAclEntry(path) : skip;
+}
+
 struct KeepCase {
   const char* name;
   Where where;
@@ -95,16 +101,11 @@ const KeepCase KeepCases[] = {
      },
      true},
     {"UserAttributeAndAcl", Where::InProcess, false,
-     [](const fs::path& root) {
-       const std::string skip = SetAttribute(root / "cars/car.vcf", "user.torvek.note", "keep me");
-       return skip.empty() ? AddAclEntry(root / "cars/car.vcf") : skip;
-     },
-     true},
+     [](const fs::path& root) { return AddNoteAndAclEntry(root / "cars/car.vcf"); }, true},
     {"UserAttributeAndAclOfTheSaver", Where::AsNobody, false,
      [](const fs::path& root) {
        GiveToNobody(root / "cars/car.vcf");
-       const std::string skip = SetAttribute(root / "cars/car.vcf", "user.torvek.note", "keep me");
-       return skip.empty() ? AddAclEntry(root / "cars/car.vcf") : skip;
+       return AddNoteAndAclEntry(root / "cars/car.vcf");
      },
      true},
     // Only root may set a security attribute, so the saver cannot give it to a scratch file.
