@@ -23,16 +23,13 @@ class FileService {
   virtual std::size_t Read(FileHandle file, std::uint8_t* buffer, std::size_t count) = 0;
   virtual void Close(FileHandle file) = 0;
 
-  // A save: BeginSave, Write, Flush, Commit; Discard after any failure. Only Commit changes the target,
-  // so a failure before it leaves the target as it was. The target is the file a symbolic link leads
-  // to, and only a regular file or a new name is saved: anything else is refused with "File access
-  // denied", as is a file that may not be written.
-  //
-  // Normally the bytes go to a scratch file beside the target that takes the target's owner, group,
-  // permissions and attributes and then replaces it whole. Where replacing would lose something (the
-  // file has more than one name, or the scratch file cannot take all it has), or the folder refuses
-  // the scratch file, Commit writes over the file in place; if that fails part-way it puts the old
-  // bytes and length back before it raises.
+  // A save: BeginSave, Write, Flush, Commit, or Discard after any failure; only Commit changes the
+  // target. It saves the file a symbolic link leads to, and only a regular file or a new name: anything
+  // else, or a file that may not be written, is refused with "File access denied".
+  // Normally a scratch file beside the target takes its owner, group, permissions and attributes and
+  // replaces it whole. Where that would lose something (a second name, something the scratch file
+  // cannot take) or the folder refuses the scratch file, Commit writes over the file in place, and
+  // puts the old bytes and length back if that fails part-way.
   virtual FileHandle BeginSave(const std::string& target) = 0;
   virtual void Write(FileHandle save, const std::uint8_t* data, std::size_t count) = 0;
   // Puts the written bytes and the target's attributes on the disk, where the route needs it now.

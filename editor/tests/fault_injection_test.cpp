@@ -43,7 +43,7 @@ const ErrnoCase ErrnoCases[] = {
     {EACCES, "EACCES", "File access denied."},      {EPERM, "EPERM", "File access denied."},
     {EROFS, "EROFS", "File access denied."},        {EISDIR, "EISDIR", "File access denied."},
     {ENOSPC, "ENOSPC", "Disk full."},               {EDQUOT, "EDQUOT", "Disk full."},
-    {EIO, "EIO", "I/O error 5."},                {EBUSY, "EBUSY", "I/O error " + std::to_string(EBUSY) + "."},
+    {EIO, "EIO", "I/O error 5."},                   {EBUSY, "EBUSY", "I/O error " + std::to_string(EBUSY) + "."},
 };
 
 void PrintTo(const ErrnoCase& c, std::ostream* out) { *out << c.name; }

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -121,7 +122,10 @@ struct SpecialCase {
 void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
 
 const SpecialCase SpecialCases[] = {
-    {"NamedPipe", [](const fs::path& cars) -> std::string { return mkfifo((cars / "pipe.vcf").c_str(), 0666) == 0 ? "pipe.vcf" : ""; },
+    {"NamedPipe",
+     [](const fs::path& cars) -> std::string {
+       return mkfifo((cars / "pipe.vcf").c_str(), 0666) == 0 ? "pipe.vcf" : "";
+     },
      S_IFIFO},
     {"LinkToANamedPipe",
      [](const fs::path& cars) -> std::string {
