@@ -10,14 +10,24 @@ namespace {
 
 constexpr std::size_t NameOffset = 28;
 constexpr std::size_t NameLength = 15;
+// No car file comes near this; the bytes past the image are held in memory until the next save.
+constexpr std::uint64_t LargestCarFile = 16 * 1024 * 1024;
 
 FileService& Files() { return *Application->Platform().files; }
 
-// The bytes after the image, up to the end of the file.
-std::vector<std::uint8_t> ReadRest(FileHandle file) {
+Exception TooLarge(const std::string& fileName, std::uint64_t size) {
+  return Exception("The file " + fileName + " is too large for a car file: " + std::to_string(size) +
+                   " bytes, more than 16 MiB");
+}
+
+// The bytes after the image, up to the end of the file, which may have grown since its size was taken.
+std::vector<std::uint8_t> ReadRest(FileHandle file, const std::string& fileName) {
   std::vector<std::uint8_t> rest;
   std::uint8_t chunk[4096];
-  while (std::size_t got = Files().Read(file, chunk, sizeof chunk)) rest.insert(rest.end(), chunk, chunk + got);
+  while (std::size_t got = Files().Read(file, chunk, sizeof chunk)) {
+    rest.insert(rest.end(), chunk, chunk + got);
+    if (CarImageSize + rest.size() > LargestCarFile) throw TooLarge(fileName, CarImageSize + rest.size());
+  }
   return rest;
 }
 
@@ -54,8 +64,10 @@ void LoadVehicleFile(const std::string& fileName) {
   std::size_t count = 0;
   const FileHandle file = Files().OpenRead(fileName);
   try {
+    const std::uint64_t size = Files().FileSize(file);
+    if (size > LargestCarFile) throw TooLarge(fileName, size);
     count = Files().Read(file, image.data(), image.size());
-    if (count == image.size()) rest = ReadRest(file);
+    if (count == image.size()) rest = ReadRest(file, fileName);
   } catch (...) {
     try {
       Files().Close(file);
@@ -77,14 +89,14 @@ void LoadVehicleFile(const std::string& fileName) {
 }
 
 void SaveVehicleFile(const std::string& fileName) {
-  const FileHandle file = Files().CreateScratch(fileName);
+  const FileHandle save = Files().BeginSave(fileName);
   try {
-    Files().Write(file, CarBuffer.data(), static_cast<std::size_t>(CarBytesRead));
-    if (!CarTail.empty()) Files().Write(file, CarTail.data(), CarTail.size());
-    Files().Flush(file);
-    Files().Replace(file, fileName);
+    Files().Write(save, CarBuffer.data(), static_cast<std::size_t>(CarBytesRead));
+    if (!CarTail.empty()) Files().Write(save, CarTail.data(), CarTail.size());
+    Files().Flush(save);
+    Files().Commit(save);
   } catch (...) {
-    Files().Discard(file);
+    Files().Discard(save);
     throw;
   }
   PaintChanged = false;

@@ -22,7 +22,7 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libgtest-dev)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils acl)
 
 jobs() { nproc 2>/dev/null || echo 4; }
 

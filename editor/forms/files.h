@@ -13,25 +13,30 @@ class FileService {
  public:
   virtual ~FileService() = default;
 
-  // True only for an existing file; a folder does not count.
+  // True only for an existing file; a folder, a named pipe or a device does not count.
   virtual bool FileExists(const std::string& name) = 0;
 
+  // Opens a regular file for reading, without waiting on any other kind of name.
   virtual FileHandle OpenRead(const std::string& name) = 0;
+  virtual std::uint64_t FileSize(FileHandle file) = 0;
   // Reads up to count bytes and gives how many came; fewer at the end of the file is no error.
   virtual std::size_t Read(FileHandle file, std::uint8_t* buffer, std::size_t count) = 0;
   virtual void Close(FileHandle file) = 0;
 
-  // Writing goes to a scratch file beside the target, which Replace then puts in the target's place,
-  // so a failure at any step leaves the target as it was. A target that exists but may not be
-  // written is refused here with "File access denied".
-  virtual FileHandle CreateScratch(const std::string& target) = 0;
-  virtual void Write(FileHandle file, const std::uint8_t* data, std::size_t count) = 0;
-  // Pushes the written bytes to the disk.
-  virtual void Flush(FileHandle file) = 0;
-  // Closes the scratch file and renames it onto the target, keeping the target's permission bits.
-  virtual void Replace(FileHandle file, const std::string& target) = 0;
-  // Closes and removes a scratch file after a failure; never raises.
-  virtual void Discard(FileHandle file) noexcept = 0;
+  // A save: BeginSave, Write, Flush, Commit, or Discard after any failure; only Commit changes the
+  // target. It saves the file a symbolic link leads to, and only a regular file or a new name: anything
+  // else, or a file that may not be written, is refused with "File access denied".
+  // Normally a scratch file beside the target takes its owner, group, permissions and attributes and
+  // replaces it whole. Where that would lose something (a second name, something the scratch file
+  // cannot take) or the folder refuses the scratch file, Commit writes over the file in place, and
+  // puts the old bytes and length back if that fails part-way.
+  virtual FileHandle BeginSave(const std::string& target) = 0;
+  virtual void Write(FileHandle save, const std::uint8_t* data, std::size_t count) = 0;
+  // Puts the written bytes and the target's attributes on the disk, where the route needs it now.
+  virtual void Flush(FileHandle save) = 0;
+  virtual void Commit(FileHandle save) = 0;
+  // Ends a save that failed, removing what it made; never raises.
+  virtual void Discard(FileHandle save) noexcept = 0;
 };
 
 }  // namespace forms

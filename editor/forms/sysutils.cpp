@@ -40,11 +40,17 @@ std::string IoErrorMessage(int errorCode) {
     case 100: return "Read beyond end of file";
     case 101: return "Disk full";
     case 106: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(errorCode);
+    default: return EInOutError::Unnamed(errorCode).Message();
   }
 }
 
-EInOutError::EInOutError(int errorCode) : Exception(IoErrorMessage(errorCode)), errorCode_(errorCode) {}
+EInOutError::EInOutError(int errorCode) : EInOutError(errorCode, IoErrorMessage(errorCode)) {}
+
+EInOutError::EInOutError(int errorCode, const std::string& message) : Exception(message), errorCode_(errorCode) {}
+
+EInOutError EInOutError::Unnamed(int errorCode) {
+  return EInOutError(errorCode, "I/O error " + std::to_string(errorCode));
+}
 
 int StrToInt(const std::string& text) {
   if (auto value = ParseInt(text)) return *value;

@@ -13,10 +13,15 @@ class Exception : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
-// A failed file step; the message is chosen by the system error code.
+// A failed file step. It carries its number apart from its message: a system error with no code of its
+// own keeps its number, and its message must not become that of the code the number happens to equal.
 class EInOutError : public Exception {
  public:
+  // The message that IoErrorMessage gives the code.
   explicit EInOutError(int errorCode);
+  EInOutError(int errorCode, const std::string& message);
+  // "I/O error N", whatever N means as a code.
+  static EInOutError Unnamed(int errorCode);
   int ErrorCode() const { return errorCode_; }
 
  private:

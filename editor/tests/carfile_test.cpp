@@ -145,10 +145,10 @@ TEST_F(CarFileTest, AFolderDoesNotCountAsAFile) {
 }
 
 TEST_F(CarFileTest, AFailedSaveLeavesTheTargetAsItWasAndNoScratchFile) {
-  const StepFailure failures[] = {{FileStep::CreateScratch, 5, "File access denied."},
+  const StepFailure failures[] = {{FileStep::BeginSave, 5, "File access denied."},
                                    {FileStep::Write, 101, "Disk full."},
                                    {FileStep::Flush, 101, "Disk full."},
-                                   {FileStep::Replace, 5, "File access denied."}};
+                                   {FileStep::Commit, 5, "File access denied."}};
   const auto car = CarFileBuilder::Valid(700);
   OpenCar(car);
   Pick(Form().Wepn1, 42);

@@ -1,5 +1,6 @@
 // The POSIX file service: error codes, folders, scratch files and the protection of targets.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -7,6 +8,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using forms::EInOutError;
 using testing_support::FolderEntries;
 using testing_support::ReadBytes;
@@ -36,24 +38,39 @@ class PosixFilesTest : public ::testing::Test {
   }
 
   void Save(const std::string& target, const std::vector<std::uint8_t>& bytes) {
-    const auto file = files.CreateScratch(target);
-    files.Write(file, bytes.data(), bytes.size());
-    files.Flush(file);
-    files.Replace(file, target);
+    const auto save = files.BeginSave(target);
+    files.Write(save, bytes.data(), bytes.size());
+    files.Flush(save);
+    files.Commit(save);
   }
 
   std::filesystem::path folder;
   PosixFileService files;
 };
 
-TEST_F(PosixFilesTest, ErrnoValuesMapToIoCodes) {
-  const std::pair<int, int> cases[] = {{ENOENT, 2},  {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EINVAL, 3},  {EMFILE, 4},
-                                       {ENFILE, 4},  {EACCES, 5},  {EPERM, 5},        {EROFS, 5},   {EISDIR, 5},
-                                       {ENOSPC, 101}, {EDQUOT, 101}, {EBUSY, EBUSY},
-                                       {EIO, 1000 + EIO}};
-  for (const auto& [error, code] : cases) EXPECT_EQ(PosixFileService::IoCodeOf(error), code) << error;
+// An errno without a code of its own keeps its number, also where that number is a named code's.
+TEST_F(PosixFilesTest, ErrnoValuesMapToIoErrors) {
+  struct Case {
+    int error, code;
+    std::string message;
+  };
+  const Case cases[] = {{ENOENT, 2, "File not found"},         {ENOTDIR, 3, "Invalid filename"},
+                        {ENAMETOOLONG, 3, "Invalid filename"}, {EINVAL, 3, "Invalid filename"},
+                        {EMFILE, 4, "Too many open files"},    {ENFILE, 4, "Too many open files"},
+                        {EACCES, 5, "File access denied"},     {EPERM, 5, "File access denied"},
+                        {EROFS, 5, "File access denied"},      {EISDIR, 5, "File access denied"},
+                        {ENOSPC, 101, "Disk full"},            {EDQUOT, 101, "Disk full"},
+                        {EIO, 5, "I/O error 5"},               {ESRCH, 3, "I/O error 3"},
+                        {ENETUNREACH, 101, "I/O error 101"},   {ELOOP, 40, "I/O error 40"},
+                        {EBUSY, EBUSY, "I/O error " + std::to_string(EBUSY)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const EInOutError error = PosixFileService::ErrorOf(c.error);
+    EXPECT_EQ(error.ErrorCode(), c.code);
+    EXPECT_EQ(error.Message(), c.message);
+  }
+  EXPECT_EQ(EInOutError(5).Message(), "File access denied");
   EXPECT_EQ(EInOutError(EBUSY).Message(), "I/O error " + std::to_string(EBUSY));
-  EXPECT_EQ(EInOutError(PosixFileService::IoCodeOf(EIO)).Message(), "I/O error 1005");
 }
 
 TEST_F(PosixFilesTest, OnlyRegularFilesExistAndOpen) {
@@ -75,6 +92,15 @@ TEST_F(PosixFilesTest, OnlyRegularFilesExistAndOpen) {
             }),
             5);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("none.vcf")); }), 2);
+  // Neither waits for a writer to the pipe.
+  ASSERT_EQ(mkfifo(Path("pipe.vcf").c_str(), 0666), 0);
+  fs::create_symlink("pipe.vcf", Path("link.vcf"));
+  alarm(20);
+  for (const char* name : {"pipe.vcf", "link.vcf", "/dev/null"}) {
+    EXPECT_FALSE(files.FileExists(name[0] == '/' ? name : Path(name))) << name;
+    EXPECT_EQ(CodeOf([&] { files.OpenRead(name[0] == '/' ? name : Path(name)); }), 5) << name;
+  }
+  alarm(0);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(Path("car.vcf/x")); }), 3);
   EXPECT_EQ(CodeOf([&] { files.OpenRead(""); }), 3);
 }
@@ -102,11 +128,11 @@ TEST_F(PosixFilesTest, ASaveCreatesANewFileWithUsualPermissions) {
 
 TEST_F(PosixFilesTest, DiscardRemovesTheScratchFileAndLeavesTheTarget) {
   WriteBytes(Path("car.vcf"), {1, 2, 3});
-  const auto file = files.CreateScratch(Path("car.vcf"));
-  files.Write(file, std::vector<std::uint8_t>(100, 0).data(), 100);
+  const auto save = files.BeginSave(Path("car.vcf"));
+  files.Write(save, std::vector<std::uint8_t>(100, 0).data(), 100);
   EXPECT_EQ(FolderEntries(folder).size(), 2u);
-  files.Discard(file);
-  files.Discard(file);  // a second discard is harmless
+  files.Discard(save);
+  files.Discard(save);  // a second discard is harmless
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"car.vcf"});
   EXPECT_EQ(ReadBytes(Path("car.vcf")), (std::vector<std::uint8_t>{1, 2, 3}));
 }
@@ -115,10 +141,10 @@ TEST_F(PosixFilesTest, TargetsThatMayNotBeWrittenAreRefused) {
   WriteBytes(Path("locked.vcf"), {1});
   chmod(Path("locked.vcf").c_str(), 0444);
   std::filesystem::create_directory(Path("dir.vcf"));
-  EXPECT_EQ(CodeOf([&] { files.CreateScratch(Path("locked.vcf")); }), 5);
-  EXPECT_EQ(CodeOf([&] { files.CreateScratch(Path("dir.vcf")); }), 5);
-  EXPECT_EQ(CodeOf([&] { files.CreateScratch(Path("missing/car.vcf")); }), 2);
-  EXPECT_EQ(CodeOf([&] { files.CreateScratch(""); }), 3);
+  EXPECT_EQ(CodeOf([&] { files.BeginSave(Path("locked.vcf")); }), 5);
+  EXPECT_EQ(CodeOf([&] { files.BeginSave(Path("dir.vcf")); }), 5);
+  EXPECT_EQ(CodeOf([&] { files.BeginSave(Path("missing/car.vcf")); }), 2);
+  EXPECT_EQ(CodeOf([&] { files.BeginSave(""); }), 3);
   EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"dir.vcf", "locked.vcf"}));
 }
 

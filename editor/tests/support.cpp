@@ -24,23 +24,52 @@ std::optional<std::string> ScriptedDialogs::Execute(forms::TDialogKind kind, con
 const char* StepName(FileStep step) {
   switch (step) {
     case FileStep::OpenRead: return "OpenRead";
+    case FileStep::FileSize: return "FileSize";
     case FileStep::Read: return "Read";
     case FileStep::Close: return "Close";
-    case FileStep::CreateScratch: return "CreateScratch";
+    case FileStep::BeginSave: return "BeginSave";
     case FileStep::Write: return "Write";
     case FileStep::Flush: return "Flush";
-    case FileStep::Replace: return "Replace";
+    case FileStep::Commit: return "Commit";
     default: return "None";
   }
 }
 
+bool InPlaceFaults::Fails(Call call) {
+  if (call != call_) return false;
+  call_ = Call::None;
+  halfWritten_ = false;
+  errno = error_;
+  return true;
+}
+
+ssize_t InPlaceFaults::WriteAt(int file, const std::uint8_t* data, std::size_t count, off_t offset) {
+  if (call_ == Call::Write && !halfWritten_ && count > 1) {
+    halfWritten_ = true;
+    return PosixFileService::WriteAt(file, data, count / 2, offset);
+  }
+  if (Fails(Call::Write)) return -1;
+  return PosixFileService::WriteAt(file, data, count, offset);
+}
+
+int InPlaceFaults::Truncate(int file, off_t length) {
+  return Fails(Call::Truncate) ? -1 : PosixFileService::Truncate(file, length);
+}
+
+int InPlaceFaults::Sync(int file) { return Fails(Call::Sync) ? -1 : PosixFileService::Sync(file); }
+
 void FaultyFiles::FailIf(FileStep step) const {
-  if (step == failStep_) throw EInOutError(ioCode_);
+  if (step == failStep_) throw error_;
 }
 
 FileHandle FaultyFiles::OpenRead(const std::string& name) {
   FailIf(FileStep::OpenRead);
   return real_.OpenRead(name);
+}
+
+std::uint64_t FaultyFiles::FileSize(FileHandle file) {
+  FailIf(FileStep::FileSize);
+  return real_.FileSize(file);
 }
 
 std::size_t FaultyFiles::Read(FileHandle file, std::uint8_t* buffer, std::size_t count) {
@@ -53,24 +82,24 @@ void FaultyFiles::Close(FileHandle file) {
   FailIf(FileStep::Close);
 }
 
-FileHandle FaultyFiles::CreateScratch(const std::string& target) {
-  FailIf(FileStep::CreateScratch);
-  return real_.CreateScratch(target);
+FileHandle FaultyFiles::BeginSave(const std::string& target) {
+  FailIf(FileStep::BeginSave);
+  return real_.BeginSave(target);
 }
 
-void FaultyFiles::Write(FileHandle file, const std::uint8_t* data, std::size_t count) {
+void FaultyFiles::Write(FileHandle save, const std::uint8_t* data, std::size_t count) {
   FailIf(FileStep::Write);
-  real_.Write(file, data, count);
+  real_.Write(save, data, count);
 }
 
-void FaultyFiles::Flush(FileHandle file) {
+void FaultyFiles::Flush(FileHandle save) {
   FailIf(FileStep::Flush);
-  real_.Flush(file);
+  real_.Flush(save);
 }
 
-void FaultyFiles::Replace(FileHandle file, const std::string& target) {
-  FailIf(FileStep::Replace);
-  real_.Replace(file, target);
+void FaultyFiles::Commit(FileHandle save) {
+  FailIf(FileStep::Commit);
+  real_.Commit(save);
 }
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {

@@ -49,34 +49,59 @@ class RecordingMessages : public forms::MessageBoxService {
   std::vector<Shown> shown;
 };
 
-enum class FileStep { None, OpenRead, Read, Close, CreateScratch, Write, Flush, Replace };
+enum class FileStep { None, OpenRead, FileSize, Read, Close, BeginSave, Write, Flush, Commit };
 const char* StepName(FileStep step);
 inline void PrintTo(FileStep step, std::ostream* out) { *out << StepName(step); }
 
-// The real file service, except that one chosen step fails with a chosen I/O error code.
-class FaultyFiles : public forms::FileService {
+// The real service, with a fault inside a write in place: the chosen call fails once with the chosen
+// errno, a write after putting the first half of its bytes on the disk.
+class InPlaceFaults : public view::PosixFileService {
  public:
-  void FailAt(FileStep step, int ioCode) {
-    failStep_ = step;
-    ioCode_ = ioCode;
+  enum class Call { None, Write, Truncate, Sync };
+  void FailOnce(Call call, int error) {
+    call_ = call;
+    error_ = error;
   }
-  // Fails as the real service would on that errno, so its mapping to a code is part of the fault.
-  void FailWithErrno(FileStep step, int error) { FailAt(step, view::PosixFileService::IoCodeOf(error)); }
-  bool FileExists(const std::string& name) override { return real_.FileExists(name); }
-  forms::FileHandle OpenRead(const std::string& name) override;
-  std::size_t Read(forms::FileHandle file, std::uint8_t* buffer, std::size_t count) override;
-  void Close(forms::FileHandle file) override;
-  forms::FileHandle CreateScratch(const std::string& target) override;
-  void Write(forms::FileHandle file, const std::uint8_t* data, std::size_t count) override;
-  void Flush(forms::FileHandle file) override;
-  void Replace(forms::FileHandle file, const std::string& target) override;
-  void Discard(forms::FileHandle file) noexcept override { real_.Discard(file); }
+
+ protected:
+  ssize_t WriteAt(int file, const std::uint8_t* data, std::size_t count, off_t offset) override;
+  int Truncate(int file, off_t length) override;
+  int Sync(int file) override;
 
  private:
+  bool Fails(Call call);
+  Call call_ = Call::None;
+  int error_ = 0;
+  bool halfWritten_ = false;
+};
+
+// The real file service, except that one chosen step fails with a chosen I/O error before it runs.
+class FaultyFiles : public forms::FileService {
+ public:
+  void FailAt(FileStep step, int ioCode) { FailAt(step, forms::EInOutError(ioCode)); }
+  // Fails as the real service would on that errno, so its mapping to an error is part of the fault.
+  void FailWithErrno(FileStep step, int error) { FailAt(step, view::PosixFileService::ErrorOf(error)); }
+  void FailInPlace(InPlaceFaults::Call call, int error) { real_.FailOnce(call, error); }
+  bool FileExists(const std::string& name) override { return real_.FileExists(name); }
+  forms::FileHandle OpenRead(const std::string& name) override;
+  std::uint64_t FileSize(forms::FileHandle file) override;
+  std::size_t Read(forms::FileHandle file, std::uint8_t* buffer, std::size_t count) override;
+  void Close(forms::FileHandle file) override;
+  forms::FileHandle BeginSave(const std::string& target) override;
+  void Write(forms::FileHandle save, const std::uint8_t* data, std::size_t count) override;
+  void Flush(forms::FileHandle save) override;
+  void Commit(forms::FileHandle save) override;
+  void Discard(forms::FileHandle save) noexcept override { real_.Discard(save); }
+
+ private:
+  void FailAt(FileStep step, const forms::EInOutError& error) {
+    failStep_ = step;
+    error_ = error;
+  }
   void FailIf(FileStep step) const;
-  view::PosixFileService real_;
+  InPlaceFaults real_;
   FileStep failStep_ = FileStep::None;
-  int ioCode_ = 0;
+  forms::EInOutError error_{0};
 };
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
