@@ -22,6 +22,8 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libgtest-dev)
+# What the programs need to run as designed: the typeface both windows are laid out for.
+RUN_PACKAGES=(fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils acl)
 
 jobs() { nproc 2>/dev/null || echo 4; }

@@ -4,9 +4,11 @@
 #include "linux/posix_files.h"
 #include "linux/view.h"
 #include "linux/view_dialogs.h"
+#include "linux/view_fonts.h"
 #include "linux/view_messages.h"
 
 int main() {
+  view::UseFormFaces();
   view::FileDialogs dialogs;
   view::MessageBoxes messages;
   view::PosixFileService files;

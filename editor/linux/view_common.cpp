@@ -3,6 +3,8 @@
 
 #include <FL/Enumerations.H>
 
+#include "view_fonts.h"
+
 namespace view {
 
 Binding::Binding(ViewContext& context, forms::TComponent& component) : context_(context), component_(component) {
@@ -29,8 +31,7 @@ Fl_Color ToFlColor(forms::TColor color) {
 }
 
 void ApplyLabelFont(Fl_Widget& widget, const forms::TFont& font) {
-  // Every face the form names is a plain sans serif here.
-  widget.labelfont(font.Bold ? FL_HELVETICA_BOLD : FL_HELVETICA);
+  widget.labelfont(FaceOf(font));
   widget.labelsize(font.Height);
   widget.labelcolor(ToFlColor(font.Color));
 }

@@ -1,10 +1,8 @@
-// Drop-down lists bound to TComboBox; the entries are set raw so "/" and "&" in them show as written.
+// Drop-down lists bound to TComboBox: the model's entries, selection and rows shown on a DropDownList.
 #include "view_list.h"
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Menu_Item.H>
-
-#include <vector>
+#include "view_dropdown.h"
+#include "view_fonts.h"
 
 namespace view {
 
@@ -19,47 +17,36 @@ namespace {
 class ListBinding : public Binding {
  public:
   ListBinding(ViewContext& context, forms::TComboBox& list, Origin origin)
-      : Binding(context, list),
-        list_(list),
-        widget_(PlaceWidget<Fl_Choice>(list, origin)) {
-    widget_->textfont(list.Font().Bold ? FL_HELVETICA_BOLD : FL_HELVETICA);
-    widget_->textsize(list.Font().Height);
-    widget_->down_box(FL_BORDER_BOX);
+      : Binding(context, list), list_(list), widget_(PlaceWidget<DropDownList>(list, origin)) {
+    widget_->SetTextFont(FaceOf(list.Font()), list.Font().Height);
     widget_->callback(OnPick, this);
     Sync();
   }
 
   void Sync() override {
-    if (items_ != list_.Items()) RebuildEntries();
+    if (items_ != list_.Items()) {
+      items_ = list_.Items();
+      std::vector<std::string> shown;
+      for (const std::string& item : items_) shown.push_back(ShownEntryText(item));
+      widget_->SetEntries(std::move(shown));
+    }
+    widget_->SetRowsShown(list_.DropDownCount());
     SyncEnabled(*widget_, list_);
     SyncColor(*widget_, list_.Color());
-    if (widget_->value() != list_.ItemIndex()) widget_->value(list_.ItemIndex());
-    widget_->redraw();
+    widget_->SetValue(list_.ItemIndex());
   }
 
  private:
-  // Fl_Menu_::add() would read "/" as a submenu and "&" as a shortcut, so the entries are built directly.
-  void RebuildEntries() {
-    items_ = list_.Items();
-    texts_.clear();
-    for (const std::string& item : items_) texts_.push_back(LiteralShortcutLabel(ShownEntryText(item)));
-    entries_.assign(texts_.size() + 1, Fl_Menu_Item{});
-    for (std::size_t i = 0; i < texts_.size(); ++i) entries_[i].text = texts_[i].c_str();
-    widget_->menu(entries_.data());
-  }
-
   static void OnPick(Fl_Widget*, void* data) {
     auto* self = static_cast<ListBinding*>(data);
-    const int picked = self->widget_->value();
+    const int picked = self->widget_->Value();
     if (picked == self->list_.ItemIndex()) return;
     self->Context().Run([self, picked] { self->list_.UserSelect(picked); });
   }
 
   forms::TComboBox& list_;
-  Fl_Choice* widget_;
+  DropDownList* widget_;
   std::vector<std::string> items_;
-  std::vector<std::string> texts_;
-  std::vector<Fl_Menu_Item> entries_;
 };
 
 }  // namespace

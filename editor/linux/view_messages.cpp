@@ -7,6 +7,8 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include <algorithm>
 
@@ -58,6 +60,33 @@ class IconBox : public Fl_Box {
 
 void CloseBox(Fl_Widget* widget, void*) { widget->window()->hide(); }
 
+// The window the editor opened first: the main window, which the box belongs to.
+Fl_Window* MainWindow() {
+  Fl_Window* oldest = nullptr;
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) oldest = w;
+  return oldest;
+}
+
+// Tells the window manager that the box is a modal dialog of the main window, which can be moved
+// and closed but neither minimised nor maximised. Set right after show(), in the same request stream
+// as the map, so the window manager reads them when it first manages the box.
+void MarkAsDialog(Fl_Window& box, Fl_Window* owner) {
+  Display* display = fl_display;
+  const Window xid = fl_xid(&box);
+  if (owner) XSetTransientForHint(display, xid, fl_xid(owner));
+  const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+  long dialog = static_cast<long>(atom("_NET_WM_WINDOW_TYPE_DIALOG"));
+  XChangeProperty(display, xid, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&dialog), 1);
+  long modal = static_cast<long>(atom("_NET_WM_STATE_MODAL"));
+  XChangeProperty(display, xid, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&modal), 1);
+  // Motif hints: functions and decorations given, move and close only; border, title and window menu.
+  const Atom motif = atom("_MOTIF_WM_HINTS");
+  long hints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
+  XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+}
+
 }  // namespace
 
 void MessageBoxes::Show(const std::string& caption, const std::string& text, forms::TMsgIcon icon) {
@@ -80,10 +109,13 @@ void MessageBoxes::Show(const std::string& caption, const std::string& text, for
   ok->callback(CloseBox);
   box.end();
   box.set_modal();
+  box.size_range(w, h, w, h);
   int sx = 0, sy = 0, sw = 0, sh = 0;
   Fl::screen_work_area(sx, sy, sw, sh);
   box.position(sx + (sw - w) / 2, sy + (sh - h) / 2);
+  Fl_Window* owner = MainWindow();
   box.show();
+  MarkAsDialog(box, owner);
   ok->take_focus();
   while (box.shown()) Fl::wait();
 }

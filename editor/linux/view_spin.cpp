@@ -8,6 +8,8 @@
 #include <FL/Fl_Repeat_Button.H>
 #include <FL/fl_ask.H>
 
+#include "view_fonts.h"
+
 namespace view {
 namespace {
 
@@ -42,7 +44,7 @@ class SpinBinding : public Binding {
     group_ = PlaceWidget<Fl_Group>(spin, origin);
     const int x = group_->x(), y = group_->y(), w = group_->w(), h = group_->h();
     input_ = new SpinInput(x, y, w - kArrowWidth, h, *this);
-    input_->textfont(FL_HELVETICA);
+    input_->textfont(FaceOf(spin.Font()));
     input_->textsize(spin.Font().Height);
     input_->when(FL_WHEN_CHANGED);
     input_->callback(OnEdit, this);

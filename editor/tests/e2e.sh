@@ -105,6 +105,45 @@ expect_title() {
   fail "title is \"$title\", expected \"$1\""
 }
 
+# check_dialog BOX OWNER: BOX is a modal dialog of OWNER (of no window when OWNER is empty) that
+# offers neither minimise nor maximise.
+check_dialog() {
+  local props transient hints flags functions decorations
+  props=$(xprop -id "$1" WM_TRANSIENT_FOR _MOTIF_WM_HINTS _NET_WM_STATE)
+  transient=$(sed -n 's/^WM_TRANSIENT_FOR(WINDOW): window id # //p' <<<"$props")
+  if [ -n "$2" ]; then
+    [ -n "$transient" ] && [ "$((transient))" -eq "$2" ] || fail "box $1 is not transient for window $2: ${transient:-none}"
+  else
+    [ -z "$transient" ] || fail "box $1 is transient for $transient"
+  fi
+  grep -q '_NET_WM_STATE_MODAL' <<<"$props" || fail "box $1 is not modal"
+  hints=$(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = //p' <<<"$props")
+  IFS=', ' read -r flags functions decorations _ <<<"$hints"
+  # Functions (1) and decorations (2) are listed, each without "all but" (1), minimise and maximise.
+  [ -n "$flags" ] && (((flags & 3) == 3 && (functions & (1 | 8 | 16)) == 0 && (decorations & (1 | 32 | 64)) == 0)) ||
+    fail "box $1 may be minimised or maximised: _MOTIF_WM_HINTS ${hints:-none}"
+}
+
+# open_list: sets LIST_X, LIST_Y (window-relative) and LIST_H of the open drop-down list, the one
+# unnamed window on the screen besides the root.
+open_list() {
+  local root w
+  root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+  for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --maxdepth 1 --name '^$' 2>/dev/null); do
+      [ "$w" -eq "$((root))" ] && continue
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      local list_x=$X list_y=$Y
+      LIST_H=$HEIGHT
+      eval "$(xdotool getwindowgeometry --shell "$WID")"
+      LIST_X=$((list_x - X)) LIST_Y=$((list_y - Y))
+      return 0
+    done
+    sleep 0.1
+  done
+  fail "no drop-down list opened"
+}
+
 no_error_box() {
   local box
   box=$(xdotool search --onlyvisible --name '^(Torvek|Error)$' 2>/dev/null | head -1) || true
@@ -137,6 +176,7 @@ shot started
 keys_to "$WID" alt+a
 ABOUT=$(wait_window "Information")
 shot about
+check_dialog "$ABOUT" "$WID"
 keys_to "$ABOUT" Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "Return did not close the About box"
@@ -145,9 +185,9 @@ sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || fail "Escape closed the window"
 menu_pick x
 wait_exit
-echo "ok: title, About box, Escape, Exit"
+echo "ok: title, About box as a modal dialog of the window, Escape, Exit"
 
-# ---- b. open a car file, Max All armor, another weapon in slot 2, save
+# ---- b. open a car file; a list and a size group by keys, Max All armor, weapons in slots 1 and 2; save
 
 CARS="$WORK/cars"
 mkdir -p "$CARS"
@@ -167,11 +207,32 @@ shot opened
 
 # Places in the window: the menu bar (25) and two tab rows (38) stand above the page, whose
 # client area starts at (2, 65). The row of the selected tab is the one next to the page.
+click 230 137   # Engine at (152, 60): its list of four opens below the box
+open_list
+[ "$LIST_X" -eq 154 ] && [ "$LIST_Y" -eq 149 ] || fail "the Engine list opened at $LIST_X,$LIST_Y, not below its box"
+ROWS4_H=$LIST_H
+xdotool key Escape
+sleep 0.3
+xdotool key Down   # the closed list steps from the file's engine 01 to 02
+sleep 0.3
+click 158 52    # "Wheels", in the front row
+click 160 161   # FrontSizeb at (128, 72) in the front group: 14 inches, as the file has it
+xdotool key Right
+sleep 0.3
+shot wheels
 click 265 52    # "Armor", in the front row
 click 367 85    # "Max All" at (328, 8) on the page
 shot armor
 click 318 36    # "Wepns/Paint", in the back row
-click 210 189   # Wepn2 at (128, 112): the list opens with its current entry over the box
+click 210 141   # Wepn1 at (128, 64): 16 of its 43 entries show, each row as high as the Engine list's
+open_list
+shot weapon-list
+rows=$(((LIST_H - 2) * 4 / (ROWS4_H - 2)))
+[ $(((LIST_H - 2) * 4 % (ROWS4_H - 2))) -eq 0 ] && [ "$rows" -eq 16 ] ||
+  fail "the Wepn1 list shows $rows rows ($LIST_H px; four rows take $ROWS4_H), not 16 of 43"
+xdotool key --delay 100 Down Return
+sleep 0.3
+click 210 189   # Wepn2 at (128, 112)
 xdotool key --delay 100 Down Return
 sleep 0.3
 shot weapons
@@ -179,13 +240,16 @@ menu_pick s
 for _ in $(seq 50); do cmp -s "$CARS/e2ecar.vcf" "$WORK/before.vcf" || break; sleep 0.1; done
 no_error_box
 
-# Expected: the file as it was, but for the four armor words (6553 stored as 65530) and
-# slot 2's weapon file, now the second weapon's "tmheavy.gdf" padded with zero bytes.
+# Expected: the file as it was, but for the engine code 02, the front size letter "c" (15 inches),
+# the four armor words (6553 stored as 65530), and slots 1 and 2's weapon files, now the second
+# weapon's "tmheavy.gdf" padded with zero bytes.
 cp "$WORK/before.vcf" "$WORK/expected.vcf"
-for offset in 121 125 129 133; do
-  printf '\xfa\xff' | dd of="$WORK/expected.vcf" bs=1 seek="$offset" conv=notrunc status=none
-done
-printf 'tmheavy.gdf\0\0' | dd of="$WORK/expected.vcf" bs=1 seek=230 conv=notrunc status=none
+expect() { printf "$2" | dd of="$WORK/expected.vcf" bs=1 seek="$1" conv=notrunc status=none; }
+expect 70 '\x02'
+expect 89 'c'
+for offset in 121 125 129 133; do expect "$offset" '\xfa\xff'; done
+expect 205 'tmheavy.gdf\0\0'
+expect 230 'tmheavy.gdf\0\0'
 [ "$(stat -c %s "$CARS/e2ecar.vcf")" -eq 512 ] || fail "the saved file is not 512 bytes long"
 if ! cmp -l "$WORK/expected.vcf" "$CARS/e2ecar.vcf" >"$WORK/diff.txt"; then
   echo "offset (1-based), expected, saved (octal):" >&2
@@ -194,4 +258,4 @@ if ! cmp -l "$WORK/expected.vcf" "$CARS/e2ecar.vcf" >"$WORK/diff.txt"; then
 fi
 menu_pick x
 wait_exit
-echo "ok: open, Max All, weapon pick, save"
+echo "ok: open, list keys, size arrow key, Max All, 16-row weapon list, weapon picks, save"

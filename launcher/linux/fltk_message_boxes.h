@@ -1,4 +1,4 @@
-// The real message box: FLTK's modal message with a title, an OK button and no icon.
+// The real message box: modal, centred on the screen, with a title, the text, an OK button and no icon.
 #pragma once
 
 #include "forms/services.h"

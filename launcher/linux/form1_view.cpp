@@ -4,13 +4,13 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 
+#include "linux/fonts.h"
 #include "linux/pictures.h"
 
 namespace kalvr {
 namespace {
 
 const Fl_Color blueGreen = fl_rgb_color(0, 192, 192);
-const int fontSize = 12;
 
 template <typename Widget>
 Widget* Place(const forms::Control& control, int dx = 0, int dy = 0) {
@@ -88,20 +88,20 @@ void Form1View::AddLabel(forms::Label& label) {
   widget->copy_label(label.Caption().c_str());
   widget->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
   widget->labelfont(FL_HELVETICA_BOLD);
-  widget->labelsize(fontSize);
+  widget->labelsize(TextSize);
   widget->labelcolor(blueGreen);
 }
 
 void Form1View::AddTextBox(forms::TextBox& text) {
   auto* widget = Place<Fl_Input>(text);
-  widget->textsize(fontSize);
+  widget->textsize(TextSize);
   BindTextBox(text, *widget);
   bound_.push_back(&text);
 }
 
 void Form1View::AddComboBox(forms::ComboBox& combo) {
   auto* widget = Place<Fl_Choice>(combo);
-  widget->textsize(fontSize);
+  widget->textsize(TextSize);
   widget->down_box(FL_BORDER_BOX);
   combos_.push_back(std::make_unique<ComboBinding>(combo, *widget));
   bound_.push_back(&combo);
@@ -111,7 +111,7 @@ void Form1View::AddFlagBoxes() {
   const forms::Rect& r = form_.Frame1.Bounds();
   auto* frame = new FrameGroup(r.left, r.top, r.width, r.height, form_.Frame1.Caption().c_str());
   frame->labelfont(FL_HELVETICA_BOLD);
-  frame->labelsize(fontSize);
+  frame->labelsize(TextSize);
   frame->labelcolor(blueGreen);
   frame->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);  // the frame draws its caption into its top line
   for (forms::CheckBox* box : form_.FlagBoxes()) {
@@ -120,7 +120,7 @@ void Form1View::AddFlagBoxes() {
     widget->box(FL_FLAT_BOX);
     widget->color(FL_BLACK);
     widget->labelcolor(FL_WHITE);
-    widget->labelsize(fontSize);
+    widget->labelsize(TextSize);
     BindCheckBox(*box, *widget);
     bound_.push_back(box);
   }
@@ -130,7 +130,7 @@ void Form1View::AddFlagBoxes() {
 void Form1View::AddCommandButton(forms::CommandButton& button) {
   auto* widget = Place<Fl_Button>(button);
   widget->copy_label(button.Caption().c_str());
-  widget->labelsize(fontSize);
+  widget->labelsize(TextSize);
   BindCommandButton(button, *widget);
 }
 

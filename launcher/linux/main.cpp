@@ -3,10 +3,12 @@
 
 #include "form1.h"
 #include "linux/fltk_message_boxes.h"
+#include "linux/fonts.h"
 #include "linux/form1_view.h"
 #include "linux/posix_program_start.h"
 
 int main() {
+  kalvr::UseLiberationSans();
   kalvr::FltkMessageBoxes messageBoxes;
   kalvr::PosixProgramStart programStart;
   kalvr::Form1 form(messageBoxes, programStart);
