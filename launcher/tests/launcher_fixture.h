@@ -2,11 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -43,9 +42,11 @@ class RecordedProgramStart : public forms::ProgramStart {
 class ScratchFolder {
  public:
   ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalvr-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    path_ = pattern;
+    // create_directory is false for a name already taken, so each folder is new and ours alone.
+    std::mt19937_64 random(std::random_device{}());
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("kalvr-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
   }
   ~ScratchFolder() {

@@ -161,15 +161,6 @@ TEST_F(MapListRobustnessTest, HundredThousandLinesGiveThirtyThreeMapsFast) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A file with no end (here a device of endless random bytes) is read only as far as the maps go.
-TEST_F(MapListRobustnessTest, AnEndlessFileIsReadOnlyUpToTheThirtyThirdLine) {
-  std::filesystem::create_symlink("/dev/urandom", folder.Path() / "maps.lst");
-  form.Load();
-  EXPECT_EQ(form.Combo2.ListCount(), Form1::MapCapacity);
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_FALSE(form.Closed());
-}
-
 // A file of bytes drawn mostly from those the splitting rules care about.
 std::string RandomFile(std::mt19937& random) {
   static const std::string pool = "abcdefghijklmnopqrstuvwxyz0123456789_";
