@@ -9,6 +9,8 @@
 namespace forms {
 namespace {
 
+SystemTextConversion systemToUtf8 = nullptr;
+
 [[noreturn]] void ThrowUnreadable(const std::string& path, int error) {
   std::filesystem::path full = std::filesystem::absolute(path);
   throw std::runtime_error("Cannot read the file \"" + full.filename().string() + "\" in the folder \"" +
@@ -16,6 +18,8 @@ namespace {
 }
 
 }  // namespace
+
+void SetSystemTextConversion(SystemTextConversion toUtf8) { systemToUtf8 = toUtf8; }
 
 LineInput::LineInput(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "rb"), &std::fclose) {
   if (!file_) ThrowUnreadable(path, errno);
@@ -45,7 +49,7 @@ std::string LineInput::ReadLine() {
     }
     line.push_back(static_cast<char>(c));
   }
-  return line;
+  return systemToUtf8 ? systemToUtf8(line) : line;
 }
 
 }  // namespace forms
