@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "form1.h"
@@ -63,6 +65,19 @@ class ScratchFolder {
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What a recording stand-in for quake2 wrote into file: its arguments, one a line. The file
+// appears whole; nothing comes back when it has not appeared within the time allowed.
+inline std::vector<std::string> ReadRecordedArguments(const std::filesystem::path& file) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::vector<std::string> arguments;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  return arguments;
 }
 
 // Form1 in a scratch folder with recorded services, as it is before Load.
