@@ -23,6 +23,9 @@ need_packages() {
 
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libgtest-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils)
+# The cross build for Windows (GoogleTest from its sources), and running and reading its programs.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 googletest)
+WINDOWS_TEST_PACKAGES=(wine wine64 icoutils)
 
 jobs() { nproc 2>/dev/null || echo 4; }
 
