@@ -25,6 +25,9 @@ BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libgtest-dev)
 # What the programs need to run as designed: the typeface both windows are laid out for.
 RUN_PACKAGES=(fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils acl)
+# The cross build for Windows (GoogleTest from its sources), and running and reading its programs.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 googletest)
+WINDOWS_TEST_PACKAGES=(wine wine64 icoutils)
 
 jobs() { nproc 2>/dev/null || echo 4; }
 

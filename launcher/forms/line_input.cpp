@@ -9,6 +9,8 @@
 namespace forms {
 namespace {
 
+SystemTextConversion systemToUtf8 = nullptr;
+
 [[noreturn]] void ThrowUnreadable(const std::string& path, const std::string& reason) {
   std::filesystem::path full = std::filesystem::absolute(path);
   throw std::runtime_error("Cannot read the file \"" + full.filename().string() + "\" in the folder \"" +
@@ -47,6 +49,8 @@ std::FILE* OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
+void SetSystemTextConversion(SystemTextConversion toUtf8) { systemToUtf8 = toUtf8; }
+
 LineInput::LineInput(const std::string& path) : path_(path), file_(OpenRegularFile(path), &std::fclose) {}
 
 int LineInput::Next() {
@@ -73,7 +77,7 @@ std::string LineInput::ReadLine() {
     }
     line.push_back(static_cast<char>(c));
   }
-  return line;
+  return systemToUtf8 ? systemToUtf8(line) : line;
 }
 
 }  // namespace forms

@@ -7,6 +7,11 @@
 
 namespace forms {
 
+// Text files hold 8-bit text in the system's code page, the program works in UTF-8. A platform
+// whose code page is not UTF-8 sets the conversion at start-up; until then lines pass unchanged.
+using SystemTextConversion = std::string (*)(const std::string& systemText);
+void SetSystemTextConversion(SystemTextConversion toUtf8);
+
 // Lines are read as they are asked for, so a huge file costs no more than the lines used.
 // Each failure throws std::runtime_error naming the file, the folder it was looked for in
 // and the system's reason; a name that is no regular file (a named pipe, a device, a folder)
@@ -17,7 +22,8 @@ class LineInput {
 
   bool AtEnd();
 
-  // A line ends at CR, CR LF or LF; the line end is not part of the line.
+  // A line ends at CR, CR LF or LF; the line end is not part of the line. Lines are
+  // split before they are converted, so a code page's bytes never end one.
   std::string ReadLine();
 
  private:

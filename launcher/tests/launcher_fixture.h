@@ -2,13 +2,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "form1.h"
@@ -43,9 +44,11 @@ class RecordedProgramStart : public forms::ProgramStart {
 class ScratchFolder {
  public:
   ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalvr-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    path_ = pattern;
+    // create_directory is false for a name already taken, so each folder is new and ours alone.
+    std::mt19937_64 random(std::random_device{}());
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("kalvr-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
   }
   ~ScratchFolder() {
@@ -66,6 +69,19 @@ inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; 
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What a recording stand-in for quake2 wrote into file: its arguments, one a line. The file
+// appears whole; nothing comes back when it has not appeared within the time allowed.
+inline std::vector<std::string> ReadRecordedArguments(const std::filesystem::path& file) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::vector<std::string> arguments;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  return arguments;
 }
 
 // Form1 in a scratch folder with recorded services, as it is before Load.

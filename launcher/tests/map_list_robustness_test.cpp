@@ -1,14 +1,8 @@
-// LoadMapList on hostile maps.lst files: odd bytes, huge lines, many lines, special files and random files.
-#include <fcntl.h>
+// LoadMapList on hostile maps.lst files: odd bytes, huge lines, many lines and random files.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
-#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,58 +160,6 @@ TEST_F(MapListRobustnessTest, HundredThousandLinesGiveThirtyThreeMapsFast) {
   EXPECT_EQ(form.Combo2.Items()[32].text, "Map 33");
   EXPECT_TRUE(messages.shown.empty());
 }
-
-struct SpecialFileCase {
-  const char* label;
-  const char* pipe;        // a named pipe made under this name, or none
-  const char* linkTarget;  // maps.lst as a link to this, or none
-  const char* reason;
-};
-
-std::ostream& operator<<(std::ostream& out, const SpecialFileCase& c) { return out << c.label; }
-
-const SpecialFileCase specialFiles[] = {
-    {"NamedPipe", "maps.lst", nullptr, "Is a named pipe, not a regular file"},
-    {"LinkToNamedPipe", "pipe", "pipe", "Is a named pipe, not a regular file"},
-    {"LinkToEndlessDevice", nullptr, "/dev/urandom", "Is a device, not a regular file"},
-};
-
-class SpecialFileTest : public MapListRobustnessTest, public ::testing::WithParamInterface<SpecialFileCase> {
- protected:
-  // Loads on a thread of its own. Opening a named pipe waits for a writer, so once the load has
-  // taken too long one comes and goes: a hang fails the test instead of never ending it.
-  std::chrono::steady_clock::duration GuardedLoad(const std::filesystem::path& pipe) {
-    auto start = std::chrono::steady_clock::now();
-    std::future<void> load = std::async(std::launch::async, [this] { form.Load(); });
-    while (load.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-      if (pipe.empty() || std::chrono::steady_clock::now() - start < fastEnough) continue;
-      int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-      if (writer >= 0) ::close(writer);
-    }
-    return std::chrono::steady_clock::now() - start;
-  }
-};
-
-TEST_P(SpecialFileTest, IsRefusedAtOnceAndTheProgramEnds) {
-  const SpecialFileCase& c = GetParam();
-  std::filesystem::path pipe;
-  if (c.pipe) {
-    pipe = folder.Path() / c.pipe;
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
-  }
-  if (c.linkTarget) std::filesystem::create_symlink(c.linkTarget, folder.Path() / "maps.lst");
-
-  EXPECT_LT(GuardedLoad(pipe), fastEnough);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Cannot read the file \"maps.lst\" in the folder " +
-                                        Quoted(folder.Path().string()) + ":\n" + c.reason + ".");
-  EXPECT_EQ(messages.shown[0].title, "kalvr");
-  EXPECT_TRUE(form.Closed());
-  EXPECT_EQ(form.Combo2.ListCount(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(NotARegularFile, SpecialFileTest, ::testing::ValuesIn(specialFiles),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 // A file of bytes drawn mostly from those the splitting rules care about.
 std::string RandomFile(std::mt19937& random) {

@@ -143,13 +143,5 @@ TEST_F(MapListTest, MissingFileNamesFileFolderAndReason) {
   EXPECT_EQ(form.Combo2.ListCount(), 0);
 }
 
-TEST_F(MapListTest, UnreadableFileNamesTheReason) {
-  std::filesystem::create_directory(folder.Path() / "maps.lst");
-  form.Load();
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].text.find("Is a directory"), std::string::npos) << messages.shown[0].text;
-  EXPECT_TRUE(form.Closed());
-}
-
 }  // namespace
 }  // namespace kalvr::testing

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <thread>
-
 #include "launcher_fixture.h"
 #include "linux/posix_program_start.h"
 
@@ -34,18 +31,7 @@ class ProgramStartTest : public ::testing::Test {
     form.Text1.SetText(quakeFolder.string());
   }
 
-  // The fake's arguments, or nothing when it has not written them within the time allowed.
-  std::vector<std::string> RecordedArguments() {
-    fs::path file = quakeFolder / "arguments";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    std::vector<std::string> arguments;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) arguments.push_back(line);
-    return arguments;
-  }
+  std::vector<std::string> RecordedArguments() { return ReadRecordedArguments(quakeFolder / "arguments"); }
 
   ScratchFolder folder;
   fs::path quakeFolder;
