@@ -1,6 +1,4 @@
 // Reading a car file into the image and writing it back: title, weapon slots, lengths, failures.
-#include <sys/stat.h>
-
 #include "support.h"
 
 namespace {
@@ -176,22 +174,14 @@ TEST_F(CarFileTest, AFailedSaveLeavesTheTargetAsItWasAndNoScratchFile) {
 TEST_F(CarFileTest, AReadOnlyTargetIsRefusedAndUntouched) {
   const auto car = CarFileBuilder::Valid();
   OpenCar(car);
-  chmod(Path("car.vcf").c_str(), 0444);  // no write bit: refused even for root
+  // No write bit, or the read-only mark: refused even for root.
+  using std::filesystem::perms;
+  std::filesystem::permissions(Path("car.vcf"), perms::owner_read | perms::group_read | perms::others_read);
   Pick(Form().Engine, 1);
   Save();
   EXPECT_EQ(LastMessage().text, "File access denied.");
   EXPECT_EQ(ReadBytes(Path("car.vcf")), car.Bytes());
   EXPECT_EQ(FolderEntries(Path("")), std::vector<std::string>{"car.vcf"});
-}
-
-TEST_F(CarFileTest, ASaveKeepsTheTargetsPermissionBits) {
-  OpenCar(CarFileBuilder::Valid());
-  chmod(Path("car.vcf").c_str(), 0640);
-  Save();
-  struct stat st {};
-  ASSERT_EQ(stat(Path("car.vcf").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

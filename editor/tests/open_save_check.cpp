@@ -6,8 +6,8 @@
 
 #include "file_bytes.h"
 #include "forms/application.h"
+#include "platform_files.h"
 #include "torvekmain.h"
-#include "linux/posix_files.h"
 
 namespace testing_support {
 namespace {
@@ -257,7 +257,7 @@ OpenSaveOutcome ActualOpenSave(const Bytes& input, const std::vector<UserEdit>& 
 
   FixedDialogs dialogs(in.string(), out.string());
   CollectedMessages messages;
-  view::PosixFileService files;
+  RealFileService files;
   torvekmain::ResetModuleState();
   {
     forms::TApplication app({&dialogs, &messages, &files});

@@ -3,18 +3,21 @@
 // changed one is written from its control.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 
 #include "open_save_check.h"
+#include "support.h"
 
 namespace testing_support {
 namespace {
 
 constexpr unsigned Seed = 76;  // fixed, so a failure can be replayed
+#ifdef _WIN32
+constexpr int Cases = 2000;  // each file call costs about a millisecond under wine
+#else
 constexpr int Cases = 20000;
+#endif
 
 // Mostly noise, but often with the values the decoders look for at the offsets they read,
 // so that every branch of every codec is taken many times.
@@ -42,10 +45,10 @@ std::vector<std::uint8_t> RandomCar(std::mt19937& rng) {
 }
 
 TEST(OpenSaveProperty, RandomCarFilesChangeOnlyTheFieldsWhoseControlsChanged) {
-  const auto base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                        : std::filesystem::temp_directory_path();
-  const auto folder = base / ("torvek-property-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  // In memory where the system offers it: every case flushes its files to the disk.
+  const bool shm = std::filesystem::is_directory("/dev/shm");
+  const auto folder =
+      MakeTemporaryFolder("torvek-property", shm ? "/dev/shm" : std::filesystem::temp_directory_path());
 
   std::mt19937 rng(Seed);
   int failures = 0;
@@ -60,7 +63,7 @@ TEST(OpenSaveProperty, RandomCarFilesChangeOnlyTheFieldsWhoseControlsChanged) {
                     << "): " << DescribeDifference(expected, actual);
     }
   }
-  std::filesystem::remove_all(folder);
+  RemoveTree(folder);
 }
 
 }  // namespace

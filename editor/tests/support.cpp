@@ -1,9 +1,9 @@
 // Test support implementation.
 #include "support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <random>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -39,24 +39,14 @@ bool InPlaceFaults::Fails(Call call) {
   if (call != call_) return false;
   call_ = Call::None;
   halfWritten_ = false;
-  errno = error_;
   return true;
 }
 
-ssize_t InPlaceFaults::WriteAt(int file, const std::uint8_t* data, std::size_t count, off_t offset) {
-  if (call_ == Call::Write && !halfWritten_ && count > 1) {
-    halfWritten_ = true;
-    return PosixFileService::WriteAt(file, data, count / 2, offset);
-  }
-  if (Fails(Call::Write)) return -1;
-  return PosixFileService::WriteAt(file, data, count, offset);
+bool InPlaceFaults::WritesHalf(std::size_t count) {
+  if (call_ != Call::Write || halfWritten_ || count <= 1) return false;
+  halfWritten_ = true;
+  return true;
 }
-
-int InPlaceFaults::Truncate(int file, off_t length) {
-  return Fails(Call::Truncate) ? -1 : PosixFileService::Truncate(file, length);
-}
-
-int InPlaceFaults::Sync(int file) { return Fails(Call::Sync) ? -1 : PosixFileService::Sync(file); }
 
 void FaultyFiles::FailIf(FileStep step) const {
   if (step == failStep_) throw error_;
@@ -104,15 +94,36 @@ void FaultyFiles::Commit(FileHandle save) {
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix, const std::filesystem::path& base) {
+  static std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto folder = base / (prefix + "-" + std::to_string(random() % 1000000000));
+    if (std::filesystem::create_directory(folder)) return folder;
+  }
+  throw std::runtime_error("no free name for a temporary folder");
+}
+
+void RemoveTree(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error, ignored;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  // Links are left alone: what they lead to is not the test's.
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const auto type = it->symlink_status(ignored).type();
+    if (type == fs::file_type::regular || type == fs::file_type::directory)
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(folder, ignored);
+}
+
 void EditorTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "torvek-test-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  folder_ = MakeTemporaryFolder("torvek-test");
   torvekmain::ResetModuleState();
   app = std::make_unique<forms::TApplication>(forms::Services{&dialogs, &messages, &files});
   app->SetTitle("Torvek");
@@ -122,9 +133,7 @@ void EditorTest::SetUp() {
 void EditorTest::TearDown() {
   app.reset();
   torvekmain::ResetModuleState();
-  std::error_code ignored;
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
-  std::filesystem::remove_all(folder_, ignored);
+  RemoveTree(folder_);
 }
 
 void EditorTest::Click(forms::TMenuItem* item) {

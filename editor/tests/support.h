@@ -15,8 +15,8 @@
 #include "car_file_builder.h"
 #include "file_bytes.h"
 #include "forms/application.h"
+#include "platform_files.h"
 #include "torvekmain.h"
-#include "linux/posix_files.h"
 
 namespace testing_support {
 
@@ -53,34 +53,13 @@ enum class FileStep { None, OpenRead, FileSize, Read, Close, BeginSave, Write, F
 const char* StepName(FileStep step);
 inline void PrintTo(FileStep step, std::ostream* out) { *out << StepName(step); }
 
-// The real service, with a fault inside a write in place: the chosen call fails once with the chosen
-// errno, a write after putting the first half of its bytes on the disk.
-class InPlaceFaults : public view::PosixFileService {
- public:
-  enum class Call { None, Write, Truncate, Sync };
-  void FailOnce(Call call, int error) {
-    call_ = call;
-    error_ = error;
-  }
-
- protected:
-  ssize_t WriteAt(int file, const std::uint8_t* data, std::size_t count, off_t offset) override;
-  int Truncate(int file, off_t length) override;
-  int Sync(int file) override;
-
- private:
-  bool Fails(Call call);
-  Call call_ = Call::None;
-  int error_ = 0;
-  bool halfWritten_ = false;
-};
-
 // The real file service, except that one chosen step fails with a chosen I/O error before it runs.
 class FaultyFiles : public forms::FileService {
  public:
   void FailAt(FileStep step, int ioCode) { FailAt(step, forms::EInOutError(ioCode)); }
-  // Fails as the real service would on that errno, so its mapping to an error is part of the fault.
-  void FailWithErrno(FileStep step, int error) { FailAt(step, view::PosixFileService::ErrorOf(error)); }
+  // Fails as the real service would on that system error (an errno, or a GetLastError value), so its
+  // mapping to an I/O error is part of the fault.
+  void FailWithSystemError(FileStep step, int error) { FailAt(step, RealFileService::ErrorOf(error)); }
   void FailInPlace(InPlaceFaults::Call call, int error) { real_.FailOnce(call, error); }
   bool FileExists(const std::string& name) override { return real_.FileExists(name); }
   forms::FileHandle OpenRead(const std::string& name) override;
@@ -105,6 +84,12 @@ class FaultyFiles : public forms::FileService {
 };
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// A new, empty folder of this test's own, among the system's temporary files unless told where.
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix,
+                                          const std::filesystem::path& base = std::filesystem::temp_directory_path());
+// Removes a folder and all it holds, also what a test made read-only.
+void RemoveTree(const std::filesystem::path& folder);
 
 // A fresh application with the main form per test, over a temporary folder.
 class EditorTest : public ::testing::Test {

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::CarFileBuilder;
+using testing_support::EditorTest;
 using testing_support::FileStep;
 using testing_support::GiveToNobody;
 using testing_support::InPlaceFaults;
@@ -216,13 +217,25 @@ TEST_F(RealFileTest, AnEarlierFailedStepLeavesAHardLinkedFile) {
   fs::create_hard_link(Path("cars/car.vcf"), Path("cars/twin.vcf"));
   for (const FileStep step : {FileStep::BeginSave, FileStep::Write, FileStep::Flush, FileStep::Commit}) {
     SCOPED_TRACE(testing_support::StepName(step));
-    files.FailWithErrno(step, ENOSPC);
+    files.FailWithSystemError(step, ENOSPC);
     Save();
     EXPECT_EQ(LastMessage().text, "Disk full.");
     EXPECT_TRUE(MarksSet());
     EXPECT_EQ(ReadBytes(Path("cars/car.vcf")), car.Bytes());
     EXPECT_EQ(fs::hard_link_count(Path("cars/car.vcf")), 2u);
   }
+}
+
+using CarFileTest = EditorTest;
+
+TEST_F(CarFileTest, ASaveKeepsTheTargetsPermissionBits) {
+  OpenCar(CarFileBuilder::Valid());
+  chmod(Path("car.vcf").c_str(), 0640);
+  Save();
+  struct stat st {};
+  ASSERT_EQ(stat(Path("car.vcf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

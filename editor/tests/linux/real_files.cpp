@@ -1,4 +1,5 @@
-// Real-file case support: the editor snapshot and the runner that acts as nobody in a forked child.
+// Real-file case support on POSIX: the runner that acts as nobody, or without a free descriptor, in a
+// forked child.
 #include "real_files.h"
 
 #include <grp.h>
@@ -6,8 +7,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 namespace testing_support {
 
@@ -23,36 +22,10 @@ Outcome Failed(std::string why) {
 
 }  // namespace
 
-void PrintTo(const EditorState& s, std::ostream* out) {
-  *out << "{read " << s.bytesRead << ", tail " << s.tail.size() << ", \"" << s.caption << "\", \"" << s.openName
-       << "\", paint " << s.paintChanged << ", weapons";
-  for (bool changed : s.weaponChanged) *out << ' ' << changed;
-  for (const auto& [enabled, item, colour] : s.lists) *out << " [" << enabled << ' ' << item << ' ' << colour << ']';
-  *out << '}';
-}
-
-EditorState Snapshot(torvekmain::TMainForm& form) {
-  EditorState s{{torvekmain::CarBuffer.begin(), torvekmain::CarBuffer.end()}, torvekmain::CarTail,
-                torvekmain::CarBytesRead, form.Caption(), form.OpenDialog1->FileName(), torvekmain::PaintChanged,
-                torvekmain::WeaponChanged, {}};
-  for (int i = 0; i < form.ComponentCount(); ++i)
-    if (auto* list = dynamic_cast<forms::TComboBox*>(form.Components(i)))
-      s.lists.emplace_back(list->Enabled(), list->ItemIndex(), static_cast<std::uint32_t>(list->Color()));
-  return s;
-}
-
 void GiveToNobody(const fs::path& path) {
   if (geteuid() == 0) {
     EXPECT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
   }
-}
-
-std::vector<std::string> TreeEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(entry.path().lexically_relative(folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 void RealFileTest::SetUp() {
