@@ -44,6 +44,14 @@ class EditedCarTest : public EditorTest {
     EXPECT_EQ(LastMessage().icon, forms::TMsgIcon::Stop);
   }
 
+  // The bytes a save of the car on screen writes, from a Save As onto a plain new file.
+  std::vector<std::uint8_t> SavedBytes() {
+    SaveAs(Path("reference.vcf").string());
+    const auto bytes = ReadBytes(Path("reference.vcf"));
+    std::filesystem::remove(Path("reference.vcf"));
+    return bytes;
+  }
+
   const CarFileBuilder car = CarFileBuilder::Valid(700).Name("First" + std::string(10, '\0')).Weapon(3, 'x', "");
 };
 

@@ -22,16 +22,7 @@ using testing_support::ReadBytes;
 using testing_support::RealFileTest;
 using testing_support::TreeEntries;
 
-// The bytes a save of the car on screen writes, from a Save As onto a plain new file.
-class SaveTargetTest : public RealFileTest {
- protected:
-  std::vector<std::uint8_t> SavedBytes() {
-    SaveAs(Path("reference.vcf").string());
-    const auto bytes = ReadBytes(Path("reference.vcf"));
-    fs::remove(Path("reference.vcf"));
-    return bytes;
-  }
-};
+using SaveTargetTest = RealFileTest;
 
 struct LinkCase {
   const char* name;

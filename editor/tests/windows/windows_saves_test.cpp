@@ -28,20 +28,13 @@ using testing_support::Snapshot;
 using testing_support::TreeEntries;
 using testing_support::WriteLong;
 
-// The bytes a save of the car on screen writes, from a Save As onto a plain new file.
+// The car lives in "cars", with unsaved edits.
 class WindowsSaveTest : public EditedCarTest {
  protected:
   void SetUp() override {
     EditedCarTest::SetUp();
     fs::create_directory(Path("cars"));
     OpenEditedCar("cars/car.vcf");
-  }
-
-  std::vector<std::uint8_t> SavedBytes() {
-    SaveAs(Path("reference.vcf").string());
-    const auto bytes = ReadBytes(Path("reference.vcf"));
-    fs::remove(Path("reference.vcf"));
-    return bytes;
   }
 };
 
