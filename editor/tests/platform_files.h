@@ -65,8 +65,8 @@ inline void PrintTo(const SystemErrorCase& c, std::ostream* out) { *out << c.nam
 // Every value the service names, and unnamed ones, one of which has the number of a named I/O code.
 extern const std::vector<SystemErrorCase> SystemErrorCases;
 
-// The files and folders the process has open: a leaked one would surface only after many failures,
-// as "Too many open files".
+// The descriptors the process holds (on Windows, its file and folder handles): a leaked one would
+// surface only after many failures, as "Too many open files".
 std::size_t OpenHandles();
 
 }  // namespace testing_support

@@ -13,7 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace forms;
 using testing_support::CarFileBuilder;
 using testing_support::EditedCarTest;
 using testing_support::EditorState;
