@@ -31,7 +31,8 @@ class MenuItemBinding : public Binding {
   HWND window_;  // the window whose bar holds the item; none for items of a drop-down menu
 };
 
-void AddItems(WindowContext& context, HMENU menu, const std::vector<forms::TMenuItem*>& items, HWND bar,
+// window: the window whose menu bar is menu; none for a drop-down menu.
+void AddItems(WindowContext& context, HMENU menu, const std::vector<forms::TMenuItem*>& items, HWND window,
               std::vector<std::unique_ptr<Binding>>& into) {
   UINT position = 0;
   for (forms::TMenuItem* item : items) {
@@ -39,7 +40,7 @@ void AddItems(WindowContext& context, HMENU menu, const std::vector<forms::TMenu
     if (item->IsSeparator()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     } else {
-      auto binding = std::make_unique<MenuItemBinding>(context, *item, menu, position, bar);
+      auto binding = std::make_unique<MenuItemBinding>(context, *item, menu, position, window);
       if (item->Items().empty()) {
         AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(context.ControlId(*binding)), caption.c_str());
       } else {

@@ -3,7 +3,7 @@
 # from outside by a probe of the test's own and driven with xdotool: the window, its pages and
 # controls at their places, the open lists' rows, a car file opened through the real open dialog,
 # a list and a size group by keys, Max All and the spin boxes, a weapon picked, Save, the saved
-# bytes; About, Escape, a missing file, Exit.
+# bytes, Save As's question; About, Escape, a missing file, Exit.
 # Runs in the wine session scripts/test sets up: its WINEPREFIX, its server and its Xvfb DISPLAY.
 set -euo pipefail
 
@@ -246,6 +246,21 @@ if ! cmp -l "$WORK/expected.vcf" "$CAR" >"$WORK/diff.txt"; then
   fail "the saved bytes differ from the expected ones"
 fi
 
+# Save As starts from the opened file and asks before replacing it; No, then Cancel, writes nothing.
+cp "$CAR" "$WORK/saved.vcf"
+xdotool key alt+f
+sleep 0.3
+xdotool key a
+wait_window "Save As" >/dev/null
+sleep 0.5
+xdotool key Return
+wait_window Error >/dev/null   # the question's caption under wine
+xdotool key n
+sleep 0.5
+xdotool key Escape
+wait_for 10 gone "Save As" || fail "Escape did not cancel the save dialog"
+cmp -s "$CAR" "$WORK/saved.vcf" || fail "a cancelled Save As changed the file"
+
 # ---- About, Escape, a missing file, Exit
 
 xdotool key alt+a
@@ -277,4 +292,4 @@ status=0
 wait "$APP_PID" || status=$?
 APP_PID=
 [ "$status" -eq 0 ] || fail "torvek.exe ended with exit code $status"
-echo "PASS: torvek.exe's window, lists, open, Max All, weapon pick, save, About, Escape and Exit under wine"
+echo "PASS: torvek.exe's window, pages, lists, size group, spin boxes, open, save, save as, About, Escape and Exit under wine"
