@@ -51,14 +51,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   if (!RegisterClassExW(&windowClass)) throw std::runtime_error("the window class could not be registered");
 }
 
-// Keyboard order: each parent's children by their tab order, controls that take no focus first.
-std::vector<forms::TControl*> InTabOrder(const std::vector<forms::TControl*>& controls) {
-  std::vector<forms::TControl*> ordered = controls;
-  std::stable_sort(ordered.begin(), ordered.end(), [](const forms::TControl* a, const forms::TControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
-  return ordered;
-}
 
 // The window shows the form's caption and goes once the form has closed.
 class FormBinding : public Binding {
@@ -118,7 +110,7 @@ void FormWindow::Create() {
 }
 
 void FormWindow::BuildChildren(const forms::TControl& parent, HWND into, Origin origin) {
-  for (forms::TControl* control : InTabOrder(parent.Controls())) {
+  for (forms::TControl* control : parent.ControlsInTabOrder()) {
     // Radio buttons made one after another in one parent form a group of the arrow keys.
     const forms::TControl* before = lastMade_[into];
     const bool joins = dynamic_cast<forms::TRadioButton*>(control) && before &&

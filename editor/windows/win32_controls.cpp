@@ -119,7 +119,7 @@ class RadioBinding : public Binding {
       Quietly([&] { SendMessageW(window_, BM_SETCHECK, check, 0); });
     }
     const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
-    const LONG_PTR wanted = IsTabStop() ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    const LONG_PTR wanted = radio_.IsTabStop() ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
     if (wanted != style) SetWindowLongPtrW(window_, GWL_STYLE, wanted);
   }
 
@@ -133,16 +133,6 @@ class RadioBinding : public Binding {
   }
 
  private:
-  // The checked button, or every button of a group where none is checked.
-  bool IsTabStop() const {
-    if (radio_.Checked()) return true;
-    for (const forms::TControl* sibling : radio_.Parent()->Controls()) {
-      const auto* other = dynamic_cast<const forms::TRadioButton*>(sibling);
-      if (other && other->Checked()) return false;
-    }
-    return true;
-  }
-
   forms::TRadioButton& radio_;
   HWND window_;
 };

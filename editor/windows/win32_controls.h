@@ -25,7 +25,4 @@ std::unique_ptr<Binding> BindRadioButton(WindowContext& context, forms::TRadioBu
 std::unique_ptr<Binding> BindComboBox(WindowContext& context, forms::TComboBox& list, const Placement& at);
 std::unique_ptr<Binding> BindSpinEdit(WindowContext& context, forms::TSpinEdit& spin, const Placement& at);
 
-// The text a list shows for an item: its name, without the blanks and the file name stored behind it.
-std::string ShownEntryText(const std::string& itemText);
-
 }  // namespace winview

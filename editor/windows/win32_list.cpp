@@ -4,16 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "itemlists.h"
 #include "windows/win32_controls.h"
 #include "windows/win32_text.h"
 
 namespace winview {
-
-std::string ShownEntryText(const std::string& itemText) {
-  std::string shown = itemText.substr(0, itemText.find('*'));
-  shown.erase(shown.find_last_not_of(' ') + 1);
-  return shown;
-}
 
 namespace {
 
@@ -66,7 +61,7 @@ class ListBinding : public Binding {
     Quietly([&] {
       SendMessageW(window_, CB_RESETCONTENT, 0, 0);
       for (const std::string& item : items_) {
-        const std::wstring text = Utf16(ShownEntryText(item));
+        const std::wstring text = Utf16(torvekmain::ShownEntryText(item));
         SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
       }
     });

@@ -1,10 +1,8 @@
-// The texts the Win32 view hands to Windows: the dialogs' filter, the message boxes' line breaks,
-// and the entries the lists show.
+// The texts the Win32 view hands to Windows: the dialogs' filter and the message boxes' line breaks.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "windows/win32_controls.h"
 #include "windows/win32_dialogs.h"
 #include "windows/win32_messages.h"
 
@@ -40,12 +38,6 @@ TEST(BoxText, TurnsTheEditorsLineBreaksRoundAndLeavesTheRest) {
       {"The file Z:\\cars\\b\xc3\xa9""b\xc3\xa9.vcf\n\rDoes Not Exist.", L"The file Z:\\cars\\b\u00e9b\u00e9.vcf\r\nDoes Not Exist."},
   };
   for (const BoxCase& c : cases) EXPECT_EQ(winview::BoxText(c.text), c.shown) << c.text;
-}
-
-TEST(ShownEntryText, KeepsTheNameWithoutTheBlanksAndCodeBehindIt) {
-  EXPECT_EQ(winview::ShownEntryText("7.62mm Machine Gun" + std::string(31, ' ') + "*gmheavy"), "7.62mm Machine Gun");
-  EXPECT_EQ(winview::ShownEntryText("420LG Wagon brown    *wagon1.vtf**"), "420LG Wagon brown");
-  EXPECT_EQ(winview::ShownEntryText("00 - 261ci 6 cyl"), "00 - 261ci 6 cyl");
 }
 
 }  // namespace
