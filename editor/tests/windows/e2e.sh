@@ -3,7 +3,7 @@
 # from outside by a probe of the test's own and driven with xdotool: the window, its pages and
 # controls at their places, the open lists' rows, a car file opened through the real open dialog,
 # a list and a size group by keys, Max All and the spin boxes, a weapon picked, Save, the saved
-# bytes, Save As's question; About, Escape, a missing file, Exit.
+# bytes, Save As's question; About, Escape, a missing file, Exit and Close.
 # Runs in the wine session scripts/test sets up: its WINEPREFIX, its server and its Xvfb DISPLAY.
 set -euo pipefail
 
@@ -283,13 +283,24 @@ xdotool key Return
 wait_for 10 gone Error || fail "Return did not close the error box"
 expect_title "Torvek .50b - [Test Car]"
 
-xdotool key alt+f
-sleep 0.3
-xdotool key x
+# end_with KEYS...: the keys end the program, with exit code 0.
 exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
-wait_for 20 exited || fail "torvek.exe is still running after Exit"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] || fail "torvek.exe ended with exit code $status"
-echo "PASS: torvek.exe's window, pages, lists, size group, spin boxes, open, save, save as, About, Escape and Exit under wine"
+end_with() {
+  xdotool key --delay 300 "$@"
+  wait_for 20 exited || fail "torvek.exe is still running after $*"
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=
+  [ "$status" -eq 0 ] || fail "torvek.exe ended with exit code $status after $*"
+}
+end_with alt+f x
+
+# The system menu's Close, which the close box sends too, ends it as well, also with an unsaved edit.
+(cd "$WORK/run" && exec wine torvek.exe </dev/null >"$WORK/torvek.log" 2>&1) &
+APP_PID=$!
+WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Torvek' | head -n1) || fail "no editor window"
+TITLE="Torvek .50b"
+tab 2 0
+click $(centre Button "Max All")
+end_with alt+F4
+echo "PASS: torvek.exe's window, pages, lists, size group, spin boxes, open, save, save as, About, Escape, Exit and Close under wine"
