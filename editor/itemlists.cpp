@@ -217,4 +217,10 @@ std::vector<std::string> WeaponItems() {
   return items;
 }
 
+std::string ShownEntryText(const std::string& itemText) {
+  std::string shown = itemText.substr(0, itemText.find('*'));
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  return shown;
+}
+
 }  // namespace torvekmain

@@ -16,4 +16,8 @@ std::vector<std::string> WheelStyleItems();
 std::vector<std::string> PaintItems();
 std::vector<std::string> WeaponItems();
 
+// What an entry shows: its name, without the trailing blanks and the "*" tail that carries its code,
+// which the list's width always kept out of sight.
+std::string ShownEntryText(const std::string& itemText);
+
 }  // namespace torvekmain

@@ -1,11 +1,20 @@
 // Control state changes, each mirrored to the view.
 #include "component.h"
 
+#include <algorithm>
+
 namespace forms {
 
 TControl::TControl(TComponent* owner, std::string name, TControl* parent)
     : TComponent(owner, std::move(name)), parent_(parent) {
   if (parent_) parent_->controls_.push_back(this);
+}
+
+std::vector<TControl*> TControl::ControlsInTabOrder() const {
+  std::vector<TControl*> ordered = controls_;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  return ordered;
 }
 
 void TControl::SetEnabled(bool enabled) {

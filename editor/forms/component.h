@@ -95,6 +95,8 @@ class TControl : public TComponent {
   TControl* Parent() const { return parent_; }
   // The controls placed in this one, in creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }
+  // The same in keyboard order: by tab order, the controls that take no focus first.
+  std::vector<TControl*> ControlsInTabOrder() const;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

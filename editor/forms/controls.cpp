@@ -91,6 +91,15 @@ void TRadioButton::UserClick() {
   if (Enabled()) SetChecked(true);
 }
 
+bool TRadioButton::IsTabStop() const {
+  if (checked_ || !Parent()) return true;
+  for (const TControl* sibling : Parent()->Controls()) {
+    const auto* other = dynamic_cast<const TRadioButton*>(sibling);
+    if (other && other->Checked()) return false;
+  }
+  return true;
+}
+
 // ---- TSpinEdit
 
 TSpinEdit::TSpinEdit(TComponent* owner, std::string name, TControl* parent)

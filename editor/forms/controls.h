@@ -79,6 +79,8 @@ class TRadioButton : public TControl {
   TNotifyEvent OnClick;
   // The user clicked the button; a disabled button ignores it.
   void UserClick();
+  // Whether the Tab key stops at the button: the checked one of its group, or each while none is.
+  bool IsTabStop() const;
 
  private:
   bool checked_ = false;

@@ -50,15 +50,6 @@ void OnWindowCallback(Fl_Widget*, void* data) {
   self->Run([form] { form->Close(); });
 }
 
-// Keyboard order: each parent's children by their tab order, controls that take no focus first.
-std::vector<forms::TControl*> InTabOrder(const std::vector<forms::TControl*>& controls) {
-  std::vector<forms::TControl*> ordered = controls;
-  std::stable_sort(ordered.begin(), ordered.end(), [](const forms::TControl* a, const forms::TControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
-  return ordered;
-}
-
 }  // namespace
 
 FormView::FormView(forms::TForm& form) : form_(form) {
@@ -80,7 +71,7 @@ FormView::~FormView() = default;
 
 void FormView::BuildChildren(const forms::TControl& parent, Fl_Group& into, Origin origin) {
   into.begin();  // new widgets go into the current group
-  for (forms::TControl* control : InTabOrder(parent.Controls())) BuildControl(*control, origin);
+  for (forms::TControl* control : parent.ControlsInTabOrder()) BuildControl(*control, origin);
   into.end();
 }
 

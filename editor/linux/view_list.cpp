@@ -1,16 +1,11 @@
 // Drop-down lists bound to TComboBox: the model's entries, selection and rows shown on a DropDownList.
 #include "view_list.h"
 
+#include "itemlists.h"
 #include "view_dropdown.h"
 #include "view_fonts.h"
 
 namespace view {
-
-std::string ShownEntryText(const std::string& itemText) {
-  std::string shown = itemText.substr(0, itemText.find('*'));
-  shown.erase(shown.find_last_not_of(' ') + 1);
-  return shown;
-}
 
 namespace {
 
@@ -27,7 +22,7 @@ class ListBinding : public Binding {
     if (items_ != list_.Items()) {
       items_ = list_.Items();
       std::vector<std::string> shown;
-      for (const std::string& item : items_) shown.push_back(ShownEntryText(item));
+      for (const std::string& item : items_) shown.push_back(torvekmain::ShownEntryText(item));
       widget_->SetEntries(std::move(shown));
     }
     widget_->SetRowsShown(list_.DropDownCount());

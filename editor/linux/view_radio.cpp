@@ -65,7 +65,7 @@ class RadioBinding : public Binding {
     ApplyLabelFont(*widget_, radio_.Font());
     SyncEnabled(*widget_, radio_);
     if ((widget_->value() != 0) != radio_.Checked()) widget_->value(radio_.Checked() ? 1 : 0);
-    if (IsTabStop())
+    if (radio_.IsTabStop())
       widget_->set_visible_focus();
     else
       widget_->clear_visible_focus();
@@ -73,16 +73,6 @@ class RadioBinding : public Binding {
   }
 
  private:
-  // The checked button, or every button of a group where none is checked.
-  bool IsTabStop() const {
-    if (radio_.Checked()) return true;
-    for (const forms::TControl* sibling : radio_.Parent()->Controls()) {
-      const auto* other = dynamic_cast<const forms::TRadioButton*>(sibling);
-      if (other && other->Checked()) return false;
-    }
-    return true;
-  }
-
   static void OnClick(Fl_Widget*, void* data) {
     auto* self = static_cast<RadioBinding*>(data);
     // Space on a button that is already checked reports a click that changes nothing.

@@ -204,6 +204,25 @@ TEST_F(StartupTest, EachGroupBoxIsARadioGroupOfItsOwn) {
   EXPECT_EQ(torvekmain::RearSizeLetter, 'c');
 }
 
+TEST_F(StartupTest, TheTabKeyStopsAtTheCheckedSizeButtonOfEachGroup) {
+  Click(Form().RearSizec);
+  for (TRadioButton* size : {Form().FrontSizea, Form().FrontSizeb, Form().FrontSizec, Form().FrontSized,
+                             Form().RearSizea, Form().RearSizeb, Form().RearSizec, Form().RearSized})
+    EXPECT_EQ(size->IsTabStop(), size->Checked()) << size->Name();
+  // A group with no button checked is a stop at each of them.
+  Form().FrontSizea->SetChecked(false);
+  for (TRadioButton* size : {Form().FrontSizea, Form().FrontSizeb, Form().FrontSizec, Form().FrontSized})
+    EXPECT_TRUE(size->IsTabStop()) << size->Name();
+  EXPECT_FALSE(Form().RearSizea->IsTabStop());
+}
+
+TEST_F(StartupTest, ListsShowEachEntrysNameWithoutTheCodeBehindIt) {
+  EXPECT_EQ(torvekmain::ShownEntryText(Form().Wepn1->Items()[0]), "7.62mm Machine Gun");
+  EXPECT_EQ(torvekmain::ShownEntryText(Form().Paint->Items()[0]), "420LG Wagon brown");
+  EXPECT_EQ(torvekmain::ShownEntryText(Form().Engine->Items()[0]), "00 - 261ci 6 cyl");
+  EXPECT_EQ(torvekmain::ShownEntryText(Form().Spec1->Items()[5]), "05-Structo Bmpr");
+}
+
 TEST_F(StartupTest, SpinBoxesStepWithinTheirLimitsAndRefuseTypingWhereOff) {
   const std::vector<TSpinEdit*> boxes = {Form().armorF, Form().armorL, Form().armorR, Form().armorB,
                                          Form().chasF,  Form().chasL,  Form().chasR,  Form().chasB};
@@ -262,8 +281,15 @@ TEST_F(StartupTest, TabOrderFollowsEachPage) {
       {Form().chasF, Form().chasL, Form().chasR, Form().chasB, Form().ChasMax, Form().ChasMin},
       {Form().Spec1, Form().Spec2, Form().Spec3},
       {Form().Paint, Form().Wepn1, Form().Wepn2, Form().Wepn3, Form().Wepn4, Form().Wepn5}};
-  for (const auto& page : pages)
+  for (const auto& page : pages) {
     for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(page[i]->TabOrder(), static_cast<int>(i)) << page[i]->Name();
+    // The windows are made in keyboard order: first what takes no focus, then the stops in turn.
+    const std::vector<TControl*> ordered = page[0]->Parent()->ControlsInTabOrder();
+    ASSERT_GE(ordered.size(), page.size());
+    const std::size_t unfocused = ordered.size() - page.size();
+    EXPECT_EQ(std::vector<TControl*>(ordered.begin() + static_cast<std::ptrdiff_t>(unfocused), ordered.end()), page);
+    for (std::size_t i = 0; i < unfocused; ++i) EXPECT_EQ(ordered[i]->TabOrder(), -1) << ordered[i]->Name();
+  }
 }
 
 TEST_F(StartupTest, AboutShowsFiveLinesEndingInEnjoy) {

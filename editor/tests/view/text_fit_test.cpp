@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "itemlists.h"
 #include "linux/view_dropdown.h"
 #include "linux/view_fonts.h"
-#include "linux/view_list.h"
 #include "torvekmain.h"
 
 // Last: its macros (None, Bool) clash with GoogleTest's names.
@@ -53,7 +53,7 @@ void AddTexts(const TComponent& component, std::vector<ShownText>& out) {
   } else if (const auto* list = dynamic_cast<const TComboBox*>(c)) {
     for (const std::string& item : list->Items())
       out.push_back(
-          {name, view::ShownEntryText(item), font, view::DropDownList::TextRoom(w), h - Fl::box_dh(FL_DOWN_BOX)});
+          {name, torvekmain::ShownEntryText(item), font, view::DropDownList::TextRoom(w), h - Fl::box_dh(FL_DOWN_BOX)});
   } else if (const auto* spin = dynamic_cast<const TSpinEdit*>(c)) {
     for (int value : {spin->MinValue(), spin->MaxValue()})
       out.push_back({name, std::to_string(value), font, w - kSpinArrows - kInputMargins, h - Fl::box_dh(FL_DOWN_BOX)});

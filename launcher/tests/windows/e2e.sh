@@ -42,6 +42,8 @@ cp "$KALVR" "$WORK/run/kalvr.exe"
 printf 'dm\xe9 "Ar\xe8ne"\r\narena2 "Arena Two"\r\n' >"$WORK/run/maps.lst"
 QUAKE_FOLDER=$(winepath -w "$WORK/quake two" 2>/dev/null)
 
+# The launcher's places are pixels at 96 DPI; the editor's test, in the same session, sets another.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
 (cd "$WORK/run" && exec wine kalvr.exe </dev/null >"$WORK/kalvr.log" 2>&1) &
 KALVR_PID=$!
 
