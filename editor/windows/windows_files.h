@@ -63,7 +63,7 @@ class WindowsFileService : public forms::FileService {
     bool inPlace = false;
     Handle scratch;
     std::wstring scratchPath;  // until it is moved over the target or removed
-    std::vector<std::uint8_t> bytes;  // all written, for a save in place
+    std::vector<std::uint8_t> bytes;  // all written, when the save is in place
   };
   Save& SaveOf(forms::FileHandle save);
   HANDLE ReadOf(forms::FileHandle file);

@@ -144,8 +144,12 @@ void WindowsFileService::OpenTarget(Save& save) {
 
 void WindowsFileService::Write(FileHandle handle, const std::uint8_t* data, std::size_t count) {
   Save& save = SaveOf(handle);
-  save.bytes.insert(save.bytes.end(), data, data + count);
-  for (std::size_t done = 0; !save.inPlace && done < count;) {
+  // The route is chosen before the first write: only a write in place needs the bytes kept.
+  if (save.inPlace) {
+    save.bytes.insert(save.bytes.end(), data, data + count);
+    return;
+  }
+  for (std::size_t done = 0; done < count;) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
     DWORD put = 0;
     if (!WriteFile(save.scratch.Get(), data + done, chunk, &put, nullptr)) RaiseLastError();

@@ -63,7 +63,7 @@ TEST_F(WindowsProgramStartTest, EachPieceArrivesAsOneArgument) {
   form.Picture2.Click();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(form.Closed());
-  std::string quotedFolder = "\"" + TypedFolder() + "\"";
+  std::string quotedFolder = Quoted(TypedFolder());
   EXPECT_EQ(RecordedArguments(),
             (std::vector<std::string>{"+set", "basedir", quotedFolder, "+set", "game", "", "+set", "deathmatch",
                                       "1", "+set", "dmflags", "0", "+set", "timelimit", "-5", "+set",
