@@ -67,7 +67,13 @@ expect_title() {
   wait_for 10 titled "$1" || fail "the title is \"$(xdotool getwindowname "$WID")\", not \"$1\""
   TITLE=$1
 }
-wait_window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fail "no window titled \"$1\""; }
+# find_window PATTERN: sets FOUND to the first visible window whose name matches. A window that
+# closes while xdotool looks at it stops the search with an X error, so callers poll this.
+find_window() { FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$FOUND" ]; }
+wait_window() {
+  wait_for 10 find_window "^$1\$" || fail "no window titled \"$1\""
+  echo "$FOUND"
+}
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # ---- a car file: a running pattern, a name, valid codes in every field, weapon slots 1 and 2 only
@@ -91,7 +97,8 @@ set_dpi 120
 cp "$TORVEK" "$WORK/run/torvek.exe"
 (cd "$WORK/run" && exec wine torvek.exe </dev/null >"$WORK/torvek.log" 2>&1) &
 APP_PID=$!
-WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Torvek' | head -n1) || fail "no editor window"
+wait_for 30 find_window '^Torvek' || fail "no editor window"
+WID=$FOUND
 expect_title "Torvek .50b"
 probe
 
@@ -298,7 +305,8 @@ end_with alt+f x
 # The system menu's Close, which the close box sends too, ends it as well, also with an unsaved edit.
 (cd "$WORK/run" && exec wine torvek.exe </dev/null >"$WORK/torvek.log" 2>&1) &
 APP_PID=$!
-WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Torvek' | head -n1) || fail "no editor window"
+wait_for 30 find_window '^Torvek' || fail "no editor window"
+WID=$FOUND
 TITLE="Torvek .50b"
 tab 2 0
 click $(centre Button "Max All")

@@ -47,7 +47,10 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </d
 (cd "$WORK/run" && exec wine kalvr.exe </dev/null >"$WORK/kalvr.log" 2>&1) &
 KALVR_PID=$!
 
-WID=$(timeout 30 xdotool search --sync --onlyvisible --name "Kalvarine Launcher" | head -n1) || fail "no launcher window"
+# A window that closes while xdotool looks at it stops the search with an X error: poll it.
+find_window() { FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$FOUND" ]; }
+wait_for 30 find_window "Kalvarine Launcher" || fail "no launcher window"
+WID=$FOUND
 
 [ "$(xdotool getwindowname "$WID")" = "Kalvarine Launcher" ] || fail "the caption is $(xdotool getwindowname "$WID")"
 
